@@ -1,0 +1,11 @@
+# Puts the assets where the programs look for them: share/ragtag beside bin.
+set(RAGTAG_ASSET_SOURCES ${CMAKE_SOURCE_DIR}/assets)
+set(RAGTAG_ASSET_OUTPUT ${CMAKE_BINARY_DIR}/share/ragtag)
+file(MAKE_DIRECTORY ${RAGTAG_ASSET_OUTPUT})
+
+# These are read as they are written, so an edit shows at the next start.
+foreach(folder config levels rigs tables)
+    file(CREATE_LINK ${RAGTAG_ASSET_SOURCES}/${folder} ${RAGTAG_ASSET_OUTPUT}/${folder} SYMBOLIC)
+endforeach()
+
+add_custom_target(assets ALL)

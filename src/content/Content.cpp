@@ -1,0 +1,9 @@
+#include "content/Content.h"
+
+#include "content/scenes/Scenes.h"
+
+namespace ragtag {
+
+void RegisterContent() { RegisterScenes(); }
+
+}  // namespace ragtag

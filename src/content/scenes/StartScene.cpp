@@ -1,0 +1,12 @@
+/// The splash, and the managers that survive it.
+#include "content/scenes/Scenes.h"
+#include "game/framework/PoolingManager.h"
+
+namespace ragtag {
+
+void BuildStartScene(Entity& root) {
+    Entity& managers = root.AddChild("Managers");
+    managers.AddChild("Pools").Add<PoolingManager>();
+}
+
+}  // namespace ragtag

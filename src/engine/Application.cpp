@@ -1,0 +1,112 @@
+#include "engine/Application.h"
+
+#include "engine/core/MainThread.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
+
+namespace ragtag {
+namespace {
+
+struct ApplicationState {
+    bool paused = false;
+    bool focused = true;
+    Signal<> frameEnded;
+};
+
+void NotifyAll(void (Component::*hook)(bool), bool value) {
+    // Gathered first, since a hook may rearrange the scene.
+    std::vector<Ref<Component>> listeners;
+    Scene::ForEach<Component>([&](Component& component) {
+        if (component.Has(Hook::Application)) listeners.emplace_back(component);
+    });
+    for (Component* component : listeners) {
+        if (component && component->IsActiveAndEnabled()) {
+            Survive(component->GetEntity().name, [&] { (component->*hook)(value); });
+        }
+    }
+}
+
+void AdvanceClock(float realSeconds) {
+    auto& clock = AppLocal<FrameClock>();
+    ++clock.frame;
+    clock.realDelta = std::clamp(realSeconds, 0.0f, Application::LongestFrame);
+    clock.delta = clock.realDelta * clock.scale;
+    clock.realNow += clock.realDelta;
+    clock.now += clock.delta;
+    clock.unstepped += clock.delta;
+}
+
+}  // namespace
+
+Application::Application(std::uint64_t seed) { Random::Seed(seed); }
+
+Application::~Application() {
+    Scene::DestroyAll();
+    EndFrame();
+    ResetAppLocals();
+    MainThread::DropPosted();
+}
+
+void Application::Step(float realSeconds) {
+    auto& scheduler = AppLocal<Scheduler>();
+    AdvanceClock(realSeconds);
+    Scene::FinishLoad();
+    MainThread::RunPosted();
+    scheduler.StartNewComponents();
+
+    // Input reaches the screens.
+
+    StepPhysics();
+
+    scheduler.Run(Hook::Frame);
+    scheduler.RunRoutinesAndCalls();
+
+    // Tweens advance.
+
+    scheduler.Run(Hook::LateFrame);
+
+    // The camera and the sound catch up with the frame.
+
+    EndFrame();
+}
+
+void Application::StepPhysics() {
+    auto& clock = AppLocal<FrameClock>();
+    const float frameDelta = clock.delta;
+    while (clock.fixedStep > 0 && clock.unstepped >= clock.fixedStep) {
+        clock.unstepped -= clock.fixedStep;
+        clock.delta = clock.fixedStep;
+        AppLocal<Scheduler>().Run(Hook::PhysicsStep);
+    }
+    clock.delta = frameDelta;
+}
+
+void Application::EndFrame() {
+    Survive("ending the frame", FrameEnded());
+    AppLocal<Scheduler>().Sweep();
+    Scene::FreeDestroyed();
+}
+
+void Application::Run(float realSeconds) {
+    constexpr float framesPerSecond = 60;
+    for (long frames = std::lround(realSeconds * framesPerSecond); frames > 0; --frames)
+        Step(1 / framesPerSecond);
+}
+
+void Application::SetPaused(bool paused) {
+    if (std::exchange(AppLocal<ApplicationState>().paused, paused) != paused)
+        NotifyAll(&Component::OnApplicationPause, paused);
+}
+
+void Application::SetFocused(bool focused) {
+    if (std::exchange(AppLocal<ApplicationState>().focused, focused) != focused)
+        NotifyAll(&Component::OnApplicationFocus, focused);
+}
+
+bool Application::IsPaused() { return AppLocal<ApplicationState>().paused; }
+bool Application::IsFocused() { return AppLocal<ApplicationState>().focused; }
+const char* Application::Version() { return RAGTAG_VERSION; }
+Signal<>& Application::FrameEnded() { return AppLocal<ApplicationState>().frameEnded; }
+
+}  // namespace ragtag

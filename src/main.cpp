@@ -1,0 +1,2 @@
+/// Reads the options, puts the layers together and runs the game.
+int main() {}
