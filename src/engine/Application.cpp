@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/tween/Tween.h"
 
 namespace ragtag {
 namespace {
@@ -62,7 +63,7 @@ void Application::Step(float realSeconds) {
     scheduler.Run(Hook::Frame);
     scheduler.RunRoutinesAndCalls();
 
-    // Tweens advance.
+    Tween::AdvanceAll();
 
     scheduler.Run(Hook::LateFrame);
 

@@ -1,5 +1,7 @@
 #include "game/framework/PoolingManager.h"
 
+#include "engine/tween/Tween.h"
+
 namespace ragtag {
 namespace {
 
@@ -11,9 +13,11 @@ PoolingInfo& InfoOf(NamePrefabPool key) {
     return AppLocal<PoolDefinitions>().objectPoolingInfo.at(static_cast<size_t>(key));
 }
 
-/// Counts an object's uses, so that a release that was meant for one use cannot end the next.
+/// Keeps one use of an object from reaching into the next.
 class PooledObject final : public Component {
 public:
+    void OnDisable() override { Tween::KillAllInside(GetEntity()); }
+
     unsigned timesTaken = 0;
 };
 
