@@ -1,0 +1,11 @@
+/// The off-screen pointer that gates, missions, teammates and crates carry.
+#pragma once
+
+#include "game/level/parts/Waypoint.h"
+
+namespace ragtag {
+
+/// Adds an inactive child that points at `owner` whenever it is activated.
+Entity& AddWaypoint(Entity& owner, WaypointKind kind);
+
+}  // namespace ragtag

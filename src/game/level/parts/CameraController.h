@@ -1,0 +1,42 @@
+/// The level's view: follows the squad inside the level's limits, shakes, zooms and tells what it sees.
+#pragma once
+
+#include "game/framework/Singletons.h"
+
+namespace ragtag {
+
+class Camera;
+
+class CameraController : public SingletonComponent<CameraController> {
+public:
+    Ref<Camera> mainCamera;
+
+    void SetFollowPlayer(Entity& target);
+    void MoveToPlayerPos(const Entity& target);
+    void SetCameraFollow(bool follow);
+    void SetOffsetXToCenter();
+    void SetCameraBoundaries(const Rect& boundaries);
+    void ChangeSizeCamera(float size);
+    void ChangeSizeCameraSmooth(float size);
+    void ShakeCamera();
+
+    Rect View() const;
+    float CurrentOrthoSizeCam() const { return CurrentHeightCam() / 2; }
+    float CurrentHeightCam() const { return View().Size().y; }
+    float CurrentWidthCam() const { return View().Size().x; }
+    Vec2 CurrentCamPos() const { return View().Centre(); }
+    float CurrentMinPosX() const { return View().min.x; }
+    float CurrentMaxPosX() const { return View().max.x; }
+    float CurrentMinPosY() const { return View().min.y; }
+    float CurrentMaxPosY() const { return View().max.y; }
+
+    float TopBoundarie() const { return numericBoundaries.max.y; }
+    float BottomBoundarie() const { return numericBoundaries.min.y; }
+    float LeftBoundarie() const { return numericBoundaries.min.x; }
+    float RightBoundarie() const { return numericBoundaries.max.x; }
+
+private:
+    Rect numericBoundaries;
+};
+
+}  // namespace ragtag
