@@ -2,6 +2,7 @@
 
 #include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/tween/Tween.h"
@@ -79,8 +80,10 @@ void Application::StepPhysics() {
         clock.unstepped -= clock.fixedStep;
         clock.delta = clock.fixedStep;
         AppLocal<Scheduler>().Run(Hook::PhysicsStep);
+        AppLocal<PhysicsWorld>().Step(clock.delta);
     }
     clock.delta = frameDelta;
+    AppLocal<PhysicsWorld>().Interpolate();
 }
 
 void Application::EndFrame() {

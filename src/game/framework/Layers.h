@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "engine/scene/Entity.h"
+
 namespace ragtag {
 
 namespace Layers {
@@ -22,6 +24,14 @@ inline constexpr int Wall = 6;
 inline constexpr int Magnet = 7;
 /// Touches nothing: flung parts, and colliders that are only there to be tapped.
 inline constexpr int Ghost = 8;
+/// What enemies walk with. It bumps into scenery and other enemies, never into the squad.
+inline constexpr int EnemyFeet = 9;
+
+/// Where the solid scenery that paths must avoid lies: the mask for a level's `NavGrid`.
+inline constexpr LayerMask Scenery = MaskOf(Wall, Item, Character);
+
+/// Tells the physics which layers meet. Once for each application, before the first scene.
+void SetUpMatrix();
 }  // namespace Layers
 
 namespace Tags {
@@ -29,6 +39,7 @@ inline constexpr std::string_view Player = "Player";
 inline constexpr std::string_view Enemy = "Enemy";
 inline constexpr std::string_view WoodBoxBuff = "WoodBoxBuff";
 inline constexpr std::string_view DynamiteBox = "DynamiteBox";
+inline constexpr std::string_view Wall = "Wall";
 }  // namespace Tags
 
 }  // namespace ragtag
