@@ -1,0 +1,48 @@
+#include "engine/render/Picture.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <filesystem>
+
+namespace ragtag {
+
+std::shared_ptr<const Sprite> DecodePicture(std::string_view bytes, int longestSide) {
+    // The decoder knows rarer formats too, which nothing from the network should be able to reach.
+    if (!bytes.starts_with("\x89PNG") && !bytes.starts_with("\xFF\xD8\xFF")) return nullptr;
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const int length = static_cast<int>(bytes.size());
+    Image image{.id = Image::MakeId(Image::Kind::Decoded, std::hash<std::string_view>{}(bytes))};
+    if (!stbi_info_from_memory(data, length, &image.width, &image.height, nullptr)) return nullptr;
+    if (image.width > longestSide || image.height > longestSide) return nullptr;
+    stbi_uc* rgba = stbi_load_from_memory(data, length, &image.width, &image.height, nullptr, 4);
+    if (!rgba) return nullptr;
+
+    image.pixels.resize(static_cast<size_t>(image.width) * image.height);
+    const stbi_uc* in = rgba;
+    for (std::uint32_t& pixel : image.pixels) {
+        const std::uint32_t alpha = in[3];
+        pixel = alpha << 24 | in[0] * alpha / 255 << 16 | in[1] * alpha / 255 << 8 | in[2] * alpha / 255;
+        in += 4;
+    }
+    stbi_image_free(rgba);
+
+    auto sprite = std::make_shared<Sprite>();
+    sprite->bounds = Rect::Around({}, {static_cast<float>(image.width), static_cast<float>(image.height)});
+    sprite->images.push_back(std::move(image));
+    return sprite;
+}
+
+bool SavePng(const Image& image, const std::string& path) {
+    if (image.pixels.empty()) return false;
+    std::vector<unsigned char> rgb;
+    rgb.reserve(image.pixels.size() * 3);
+    for (const std::uint32_t pixel : image.pixels) {
+        for (const int shift : {16, 8, 0}) rgb.push_back(static_cast<unsigned char>(pixel >> shift));
+    }
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    return stbi_write_png(path.c_str(), image.width, image.height, 3, rgb.data(), image.width * 3) != 0;
+}
+
+}  // namespace ragtag

@@ -1,0 +1,19 @@
+/// Pictures that are not baked: downloads that become sprites, and screenshots that become files.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/render/Sprite.h"
+
+namespace ragtag {
+
+/// A PNG or JPEG as a sprite with its pivot in the middle and one art unit to the pixel. Null for anything
+/// else, and for a picture with a side above `longestSide`. Any thread may call it.
+std::shared_ptr<const Sprite> DecodePicture(std::string_view bytes, int longestSide = 1024);
+
+/// Writes the image without its alpha, making the folder if need be. False when that fails.
+bool SavePng(const Image& image, const std::string& path);
+
+}  // namespace ragtag
