@@ -9,3 +9,4 @@ foreach(folder config levels rigs tables)
 endforeach()
 
 add_custom_target(assets ALL)
+include(${CMAKE_CURRENT_LIST_DIR}/Art.cmake)

@@ -3,6 +3,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Frame.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/tween/Tween.h"
@@ -69,6 +70,7 @@ void Application::Step(float realSeconds) {
     scheduler.Run(Hook::LateFrame);
 
     // The camera and the sound catch up with the frame.
+    ReportVisibility();
 
     EndFrame();
 }
