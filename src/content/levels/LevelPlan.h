@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "game/combat/allies/TypeTurret.h"
+#include "game/level/missions/MissionTypes.h"
 #include "game/level/room/WaveInfo.h"
 
 namespace ragtag {
@@ -52,8 +54,7 @@ struct PlacedThing {
     enum class Kind { Turret, Drone, AdChest, SkinChest, ItemPickup, SkinPickup };
 
     Kind kind = Kind::Drone;
-    /// "Normal", "Slow" or "Flame" as 0, 1 or 2.
-    int turretType = 0;
+    TypeTurret turretType = TypeTurret::Normal;
     ItemResourceType chestItem = ItemResourceType::Heal;
     int amount = 1;
     ItemIngameType pickupItem = ItemIngameType::Heal;
@@ -65,8 +66,8 @@ struct PlacedThing {
 
 /// The level's type tells the mission's kind: a dark level's puts the lights back on.
 struct MissionPlan {
-    /// A `MissionIngameName` by its number. Unused in a rescue.
-    int object = 0;
+    bool isRescue = false;
+    MissionIngameName object = MissionIngameName::GlassBathRoom;
     CharacterNameType captive = CharacterNameType::Pistol;
     struct Reward {
         ItemIngameType item;
@@ -74,6 +75,9 @@ struct MissionPlan {
     };
     std::vector<Reward> rewards;
 };
+
+inline constexpr std::array<std::string_view, 5> RoomThemes{"bathroom", "kitchen", "lab", "medical",
+                                                            "security"};
 
 struct LevelPlan {
     static constexpr float CellSize = 2;
@@ -108,6 +112,8 @@ struct LevelPlan {
 
 /// Throws an `AssetError` with the file, the line and the reason when the text is no playable level.
 LevelPlan ParseLevel(std::string file, std::string_view text);
+/// The part of that which looks at the level as a whole.
+void ValidateLevel(const LevelPlan& plan);
 /// Reads "levels/001.level" and so on.
 LevelPlan LoadLevelPlan(int number);
 
