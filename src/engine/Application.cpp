@@ -2,11 +2,13 @@
 
 #include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Frame.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Pointers.h"
 
 namespace ragtag {
 namespace {
@@ -58,7 +60,8 @@ void Application::Step(float realSeconds) {
     MainThread::RunPosted();
     scheduler.StartNewComponents();
 
-    // Input reaches the screens.
+    Input::BeginFrame();
+    AppLocal<Pointers>().Update();
 
     StepPhysics();
 
@@ -106,6 +109,7 @@ void Application::SetPaused(bool paused) {
 }
 
 void Application::SetFocused(bool focused) {
+    if (!focused) Input::ReleaseAll();
     if (std::exchange(AppLocal<ApplicationState>().focused, focused) != focused)
         NotifyAll(&Component::OnApplicationFocus, focused);
 }

@@ -4,6 +4,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Viewport.h"
 #include "engine/render/WorldRenderers.h"
+#include "engine/ui/Graphic.h"
 
 namespace ragtag {
 
@@ -15,11 +16,12 @@ void DrawFrame(DrawList& list) {
         AppLocal<WorldRenderers>().Draw(list);
     }
 
-    // The screens set a view of their own and draw over the world.
+    DrawScreens(list);
 }
 
 void ReportVisibility() {
-    if (const Camera* camera = Camera::Main()) AppLocal<WorldRenderers>().ReportVisibility(camera->ViewRect());
+    if (const Camera* camera = Camera::Main())
+        AppLocal<WorldRenderers>().ReportVisibility(camera->ViewRect());
 }
 
 }  // namespace ragtag

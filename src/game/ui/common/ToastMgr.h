@@ -1,0 +1,25 @@
+/// A short message that shows for a moment above everything else.
+#pragma once
+
+#include <string>
+
+#include "game/framework/Singletons.h"
+
+namespace ragtag {
+
+class CanvasGroup;
+class UIText;
+
+class ToastMgr : public SingletonComponent<ToastMgr> {
+public:
+    Ref<UIText> toastText;
+    Ref<CanvasGroup> panel;
+
+    /// Any thread may call this. The message appears in the next frame and replaces the one before.
+    static void Show(std::string text);
+
+private:
+    Routine Present(std::string text);
+};
+
+}  // namespace ragtag
