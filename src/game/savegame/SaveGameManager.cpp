@@ -1,0 +1,102 @@
+#include "game/savegame/SaveGameManager.h"
+
+#include <algorithm>
+
+#include "platform/Platform.h"
+#include "platform/json/JsonRecord.h"
+
+namespace ragtag {
+namespace {
+
+struct LoadGameDictionary {
+    std::vector<std::string> keys;
+    std::vector<std::string> values;
+
+    std::string_view Find(const std::string& key) const {
+        const auto found = std::ranges::find(keys, key);
+        return found == keys.end() ? std::string_view() : values[found - keys.begin()];
+    }
+
+    static void Fields(auto& json, auto& self) {
+        json("_keys", self.keys);
+        json("_values", self.values);
+    }
+};
+
+DataFolder& Folder() { return Platform::Current().dataFolder; }
+
+}  // namespace
+
+SaveGameManager::SaveGameManager()
+    : mMandatory{BackedUpFile(Folder(), MANDATORY_SAVE_NAME)}, mOptional{BackedUpFile(Folder(), OPTIONAL_SAVE_NAME)} {}
+
+void SaveGameManager::Unregister(const ISaveData& data) {
+    for (Group* group : {&mMandatory, &mOptional}) {
+        std::erase_if(group->entries, [&](const Group::Entry& entry) { return entry.data == &data; });
+    }
+}
+
+void SaveGameManager::Save(bool mandatory, bool optional, bool keepBackup) {
+    if (mandatory) mMandatory.Save(keepBackup);
+    if (optional) mOptional.Save(keepBackup);
+}
+
+void SaveGameManager::Load(bool mandatory, bool optional, bool notifyLoaded) {
+    if (mandatory) mMandatory.Load();
+    if (optional) mOptional.Load();
+    if (notifyLoaded && mandatory) mMandatory.NotifyLoaded();
+    if (notifyLoaded && optional) mOptional.NotifyLoaded();
+}
+
+void SaveGameManager::SimpleEncrypt(std::string& bytes, std::string_view key) {
+    for (std::size_t start = 0; !key.empty() && start < bytes.size(); start += key.size()) {
+        const std::size_t count = std::min(key.size(), bytes.size() - start);
+        for (std::size_t i = 0; i < count; ++i) bytes[start + i] ^= key[i];
+    }
+}
+
+void SaveGameManager::Group::Register(const std::string& key, ISaveData& data) {
+    const auto existing = std::ranges::find(entries, key, &Entry::key);
+    if (existing == entries.end()) {
+        entries.push_back({key, &data});
+    } else {
+        existing->data = &data;
+    }
+}
+
+void SaveGameManager::Group::Save(bool keepBackup) {
+    if (std::ranges::none_of(entries, [](const Entry& entry) { return entry.data->DataChanged; })) return;
+    // The data folder has logged why there is no identifier. A file written without one could not be read back.
+    const std::string& deviceId = Folder().DeviceId();
+    if (deviceId.empty()) return;
+
+    LoadGameDictionary dictionary;
+    for (const Entry& entry : entries) {
+        dictionary.keys.push_back(entry.key);
+        dictionary.values.push_back(entry.data->GetData());
+        entry.data->DataChanged = false;
+    }
+    std::string bytes = ToJson(dictionary);
+    SimpleEncrypt(bytes, deviceId);
+    file.Write(bytes, keepBackup);
+}
+
+void SaveGameManager::Group::Load() {
+    const bool loaded = file.Load([this](std::string bytes) {
+        SimpleEncrypt(bytes, Folder().DeviceId());
+        return HandOut(bytes);
+    });
+    if (!loaded) HandOut("{}");
+}
+
+bool SaveGameManager::Group::HandOut(std::string_view plainText) const {
+    LoadGameDictionary dictionary;
+    if (!ReadJson(plainText, dictionary).empty() || dictionary.keys.size() != dictionary.values.size()) return false;
+    return std::ranges::all_of(entries, [&](const Entry& entry) { return entry.data->SetData(dictionary.Find(entry.key)); });
+}
+
+void SaveGameManager::Group::NotifyLoaded() const {
+    for (const Entry& entry : entries) entry.data->OnAllDataLoaded();
+}
+
+}  // namespace ragtag

@@ -1,0 +1,57 @@
+/// Writes the registered objects to the save files and reads them back.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/framework/Singleton.h"
+#include "game/savegame/ISaveData.h"
+#include "platform/storage/BackedUpFile.h"
+
+namespace ragtag {
+
+/// One file for each of the two groups: `{"_keys": [...], "_values": [...]}`, with each object's JSON as a
+/// string, scrambled with the device's identifier.
+class SaveGameManager : public Singleton<SaveGameManager> {
+public:
+    static constexpr char MANDATORY_SAVE_NAME[] = "mwovjtpamcjaytifnhyqlbprths";
+    static constexpr char OPTIONAL_SAVE_NAME[] = "nalgowuthvnapqyewngoapwvz";
+
+    SaveGameManager();
+
+    /// A second registration of a key replaces the first.
+    void RegisterMandatoryData(const std::string& key, ISaveData& data) { mMandatory.Register(key, data); }
+    void RegisterOptionalData(const std::string& key, ISaveData& data) { mOptional.Register(key, data); }
+    /// For an object that ends before the application does.
+    void Unregister(const ISaveData& data);
+
+    /// Skips a group in which nothing has changed. A failure is logged, and the next save tries again.
+    void Save(bool mandatory, bool optional, bool keepBackup);
+    /// Every registered object receives its text from the main file, else from the backup, else an empty one.
+    void Load(bool mandatory, bool optional, bool notifyLoaded);
+
+    /// XORs the bytes with the repeated key, so it scrambles and unscrambles alike.
+    static void SimpleEncrypt(std::string& bytes, std::string_view key);
+
+private:
+    struct Group {
+        struct Entry {
+            std::string key;
+            ISaveData* data;
+        };
+
+        void Register(const std::string& key, ISaveData& data);
+        void Save(bool keepBackup);
+        void Load();
+        bool HandOut(std::string_view plainText) const;
+        void NotifyLoaded() const;
+
+        BackedUpFile file;
+        std::vector<Entry> entries{};
+    };
+
+    Group mMandatory;
+    Group mOptional;
+};
+
+}  // namespace ragtag

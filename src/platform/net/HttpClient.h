@@ -1,0 +1,43 @@
+/// Plain GET requests that run in the background and are polled from the main thread.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <string>
+
+namespace ragtag {
+
+struct HttpRequest {
+    /// Only http and https are followed, redirects included.
+    std::string url;
+    /// A longer answer fails, as does one that takes longer than `timeout` in all.
+    std::size_t maxBytes;
+    std::chrono::milliseconds timeout;
+};
+
+struct HttpResponse {
+    /// Empty when the request succeeded.
+    std::string error{};
+    /// The HTTP status, or 0 when no answer came.
+    int status = 0;
+    std::string body{};
+};
+
+/// A request under way. Destroying it gives the request up without waiting for the server.
+class HttpTransfer {
+public:
+    virtual ~HttpTransfer() = default;
+
+    /// Null until the request has ended, one way or another.
+    virtual const HttpResponse* Response() const = 0;
+};
+
+class HttpClient {
+public:
+    virtual ~HttpClient() = default;
+
+    virtual std::unique_ptr<HttpTransfer> Get(HttpRequest request) = 0;
+};
+
+}  // namespace ragtag

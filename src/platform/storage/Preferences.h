@@ -1,0 +1,36 @@
+/// Small values by key that outlive the run, kept beside the saved game in "preferences.json".
+#pragma once
+
+#include <map>
+#include <string>
+#include <variant>
+
+#include "platform/storage/BackedUpFile.h"
+
+namespace ragtag {
+
+/// Every change is written at once. A key that holds the other kind of value reads as unset.
+class Preferences {
+public:
+    explicit Preferences(DataFolder& folder);
+
+    void Load();
+
+    bool HasKey(const std::string& key) const { return values.contains(key); }
+    int GetInt(const std::string& key, int unset = 0) const;
+    std::string GetString(const std::string& key, const std::string& unset = {}) const;
+    void SetInt(const std::string& key, int value);
+    void SetString(const std::string& key, std::string value);
+
+private:
+    using Value = std::variant<int, std::string>;
+
+    bool Decode(const std::string& text);
+    void Set(const std::string& key, Value value);
+
+    BackedUpFile file;
+    std::map<std::string, Value> values;
+    bool written = true;
+};
+
+}  // namespace ragtag
