@@ -2,6 +2,7 @@
 
 #include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
+#include "engine/core/TimeHold.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Frame.h"
@@ -36,7 +37,7 @@ void AdvanceClock(float realSeconds) {
     auto& clock = AppLocal<FrameClock>();
     ++clock.frame;
     clock.realDelta = std::clamp(realSeconds, 0.0f, Application::LongestFrame);
-    clock.delta = clock.realDelta * clock.scale;
+    clock.delta = TimeHold::IsHeld() ? 0 : clock.realDelta * clock.scale;
     clock.realNow += clock.realDelta;
     clock.now += clock.delta;
     clock.unstepped += clock.delta;

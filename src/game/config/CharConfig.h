@@ -17,7 +17,7 @@ struct SkinStatsBaseData {
     std::vector<SkinStatsInfo> listSkinStatsInfoData;
 };
 
-enum class TypeConditionCharacterUnlock { None, CompleteWorld, DefeatBoss };
+RAGTAG_ENUM(TypeConditionCharacterUnlock, None, CompleteWorld, DefeatBoss)
 
 struct ConditionCharacterUnlock {
     TypeConditionCharacterUnlock typeCondition = TypeConditionCharacterUnlock::None;

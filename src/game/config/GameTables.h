@@ -12,6 +12,8 @@ struct GameTables {
     /// The tables last as long as the process, so pointers into them never dangle.
     static const GameTables& Get();
 
+    /// Null for an unknown id.
+    const CharConfig* Hero(int id) const;
     /// The table of a zombie kind. Each boss has its own in `bosses`; ZombieType::Boss gives the first one's.
     const ZombieStatsBaseData& Zombie(ZombieType type) const;
 

@@ -74,22 +74,22 @@ struct StatsByLevel {
 };
 
 // Import replaces a table's rows with those of a CSV text whose first line is a header. A bad line ends it with
-// an error that names `source` and the line, and the rows before it stay.
+// an AssetError that names `source` and the line, and the rows before it stay.
 
 struct CharacterStatsBaseData : StatsByLevel<CharacterStatsInfo> {
-    bool Import(std::string_view csv, std::string_view source);
+    void Import(std::string_view csv, std::string_view source);
 };
 
 struct ZombieStatsBaseData : StatsByLevel<ZombieStatsInfo> {
     ZombieType type = ZombieType::Normal;
 
-    bool Import(std::string_view csv, std::string_view source);
+    void Import(std::string_view csv, std::string_view source);
 };
 
 struct ZombieLevelData {
     std::vector<LevelDataInfo> levelDataInfo;
 
-    bool Import(std::string_view csv, std::string_view source);
+    void Import(std::string_view csv, std::string_view source);
 };
 
 }  // namespace ragtag

@@ -7,7 +7,7 @@
 
 #include "game/config/BossConfig.h"
 #include "game/config/CharConfig.h"
-#include "game/framework/Singleton.h"
+#include "game/framework/Singletons.h"
 #include "game/savegame/GameDataSave.h"
 #include "game/savegame/ISaveData.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/framework/Singleton.h"
+#include "game/framework/Singletons.h"
 #include "game/savegame/ISaveData.h"
 #include "platform/storage/BackedUpFile.h"
 

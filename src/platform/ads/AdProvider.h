@@ -25,6 +25,8 @@ struct AdEvent {
     std::int64_t revenueMicros = 0;
     std::string adUnit{};
     std::string adSource{};
+
+    double Revenue() const { return static_cast<double>(revenueMicros) / 1e6; }
 };
 
 struct AdRequest {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/framework/Singleton.h"
+#include "game/framework/Singletons.h"
 #include "game/services/analytics/AnalyticID.h"
 #include "game/services/analytics/IAnalytic.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/Callback.h"
-#include "game/framework/Singleton.h"
+#include "game/framework/Singletons.h"
 #include "game/services/remote/RemoteRecords.h"
 #include "platform/cloud/RemoteValues.h"
 

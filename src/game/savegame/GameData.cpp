@@ -1,0 +1,118 @@
+#include "game/savegame/GameData.h"
+
+#include "game/config/GameConfiguration.h"
+#include "game/config/GameTables.h"
+#include "game/savegame/ListSearch.h"
+#include "game/savegame/SaveGameManager.h"
+#include "game/savegame/SaveRepair.h"
+#include "game/services/analytics/TrackingManager.h"
+#include "platform/Platform.h"
+#include "platform/json/JsonRecord.h"
+
+namespace ragtag {
+
+void GameData::OnCreate() {
+    ManualSingletonMono::OnCreate();
+    // A second copy must not take the save file over from the one that everybody uses.
+    if (I() != this) return;
+
+    RegisterSaveData();
+    SaveGameManager::I().Load(/*mandatory=*/true, /*optional=*/true, /*notifyLoaded=*/true);
+    if (Data.FirstOpen) return;
+    SetFirstDate(FormatTime(Platform::Current().clock->Now()));
+    SetSubDate(Data.FirstDate);
+    SetFirstOpen(true);
+}
+
+void GameData::OnStart() {
+    //AUDIO
+}
+
+void GameData::OnDestroy() { SaveGameManager::I().Unregister(*this); }
+
+std::string GameData::GetData() const { return ToJson(Data); }
+
+bool GameData::SetData(std::string_view data) {
+    GameDataSave read;
+    if (!data.empty() && !ReadJson(data, read).empty()) return false;
+    if (RepairSave(read)) Log::Warning("The saved game held values out of range, which have been corrected");
+    Data = std::move(read);
+    // Screens keep pointers to heroes' entries while more heroes are bought.
+    Data.listCharacterData.reserve(GameConfiguration::listIDCharacter.size());
+    return true;
+}
+
+void GameData::OnAllDataLoaded() { Log::Info("All Data Loaded!!!"); }
+
+void GameData::RegisterSaveData() { SaveGameManager::I().RegisterMandatoryData("GameDataSave", *this); }
+
+void GameData::Save() {
+    DataChanged = true;
+    SaveGameManager::I().Save(/*mandatory=*/true, /*optional=*/false, /*keepBackup=*/true);
+}
+
+void GameData::SetCoin(std::int64_t value) { StoreCurrency(Data.Coin, Data.TotalUsedCoin, value, "coin_tracking", "used_coin"); }
+
+void GameData::SetDiamond(std::int64_t value) {
+    StoreCurrency(Data.Diamond, Data.TotalUsedDiamond, value, "diamond_tracking", "used_diamond");
+}
+
+void GameData::StoreCurrency(std::int64_t& balance, std::int64_t& lastSpent, std::int64_t value, const char* event,
+                             const char* parameter) {
+    if (value < balance) {
+        Store(lastSpent, balance - value);
+        if (TrackingManager::Exists()) TrackingManager::Instance().TrackEvent(event, {{parameter, lastSpent}});
+    }
+    Store(balance, value);
+}
+
+void GameData::SetCurrentLevel(int value) {
+    Store(Data.CurrentLevel, value <= GameConfiguration::TotalLevel ? value : Data.CurrentLevel);
+}
+
+void GameData::SetLevelUnlocked(int value) { Store(Data.LevelUnlocked, std::min(value, GameConfiguration::TotalLevel)); }
+
+const CharConfig* GameData::GetConfigCharaterById(int id) const { return GameTables::Get().Hero(id); }
+
+const CharConfig* GameData::GetConfigCharacterByType(CharacterNameType type) const {
+    return FindBy(GameTables::Get().characters.charConfig, &CharConfig::type, type);
+}
+
+const BossInfoConfig* GameData::GetConfigBossByType(BossType type) const {
+    return FindBy(GameTables::Get().bosses.listBossInfo, &BossInfoConfig::type, type);
+}
+
+//ITEMINFO
+
+const LevelDataInfo& GameData::GetLevelDataInfo(int level) const {
+    const std::vector<LevelDataInfo>& rows = GameTables::Get().levels.levelDataInfo;
+    return rows[std::clamp(level, 0, static_cast<int>(rows.size()) - 1)];
+}
+
+bool GameData::IsBossInLevelDefeated(int bossID) const {
+    return FindBy(Data.ListBossDefeatInLevel, &BossDefeatLevelData::bossID, bossID) != nullptr;
+}
+
+void GameData::SetBossDefeatInLevel(int bossID) {
+    if (auto* boss = FindBy(Data.ListBossDefeatInLevel, &BossDefeatLevelData::bossID, bossID)) {
+        ++boss->defeatTimes;
+    } else {
+        Data.ListBossDefeatInLevel.push_back({bossID, 1});
+    }
+    Save();
+}
+
+void GameData::SetPresonalItemData(const PersonalItemData& item) {
+    if (auto* card = FindBy(Data.ListPersonalItemData, &PersonalItemData::id, item.id)) {
+        card->progress = item.progress;
+        card->isFlip = item.isFlip;
+        card->isCollected = item.isCollected;
+    } else {
+        Data.ListPersonalItemData.push_back(item);
+    }
+    Save();
+}
+
+void GameData::ResetListPersonalItemData() { Store(Data.ListPersonalItemData, {}); }
+
+}  // namespace ragtag
