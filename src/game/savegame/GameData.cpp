@@ -6,6 +6,7 @@
 #include "game/savegame/SaveGameManager.h"
 #include "game/savegame/SaveRepair.h"
 #include "game/services/analytics/TrackingManager.h"
+#include "game/ui/common/ItemResourceData.h"
 #include "platform/Platform.h"
 #include "platform/json/JsonRecord.h"
 
@@ -25,7 +26,7 @@ void GameData::OnCreate() {
 }
 
 void GameData::OnStart() {
-    //AUDIO
+    // AUDIO
 }
 
 void GameData::OnDestroy() { SaveGameManager::I().Unregister(*this); }
@@ -51,17 +52,20 @@ void GameData::Save() {
     SaveGameManager::I().Save(/*mandatory=*/true, /*optional=*/false, /*keepBackup=*/true);
 }
 
-void GameData::SetCoin(std::int64_t value) { StoreCurrency(Data.Coin, Data.TotalUsedCoin, value, "coin_tracking", "used_coin"); }
+void GameData::SetCoin(std::int64_t value) {
+    StoreCurrency(Data.Coin, Data.TotalUsedCoin, value, "coin_tracking", "used_coin");
+}
 
 void GameData::SetDiamond(std::int64_t value) {
     StoreCurrency(Data.Diamond, Data.TotalUsedDiamond, value, "diamond_tracking", "used_diamond");
 }
 
-void GameData::StoreCurrency(std::int64_t& balance, std::int64_t& lastSpent, std::int64_t value, const char* event,
-                             const char* parameter) {
+void GameData::StoreCurrency(std::int64_t& balance, std::int64_t& lastSpent, std::int64_t value,
+                             const char* event, const char* parameter) {
     if (value < balance) {
         Store(lastSpent, balance - value);
-        if (TrackingManager::Exists()) TrackingManager::Instance().TrackEvent(event, {{parameter, lastSpent}});
+        if (TrackingManager::Exists())
+            TrackingManager::Instance().TrackEvent(event, {{parameter, lastSpent}});
     }
     Store(balance, value);
 }
@@ -70,7 +74,9 @@ void GameData::SetCurrentLevel(int value) {
     Store(Data.CurrentLevel, value <= GameConfiguration::TotalLevel ? value : Data.CurrentLevel);
 }
 
-void GameData::SetLevelUnlocked(int value) { Store(Data.LevelUnlocked, std::min(value, GameConfiguration::TotalLevel)); }
+void GameData::SetLevelUnlocked(int value) {
+    Store(Data.LevelUnlocked, std::min(value, GameConfiguration::TotalLevel));
+}
 
 const CharConfig* GameData::GetConfigCharaterById(int id) const { return GameTables::Get().Hero(id); }
 
@@ -82,7 +88,9 @@ const BossInfoConfig* GameData::GetConfigBossByType(BossType type) const {
     return FindBy(GameTables::Get().bosses.listBossInfo, &BossInfoConfig::type, type);
 }
 
-//ITEMINFO
+const ItemResourceInfo* GameData::GetItemResourceInfo(ItemResourceType type) const {
+    return ItemResourceData::Get().GetInfoByType(type);
+}
 
 const LevelDataInfo& GameData::GetLevelDataInfo(int level) const {
     const std::vector<LevelDataInfo>& rows = GameTables::Get().levels.levelDataInfo;

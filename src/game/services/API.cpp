@@ -1,11 +1,13 @@
 #include "game/services/API.h"
 
 #include "engine/core/LineReader.h"
+#include "engine/ui/UIText.h"
 #include "game/framework/EventDispatcher.h"
 #include "game/savegame/GameData.h"
 #include "game/services/analytics/TrackingManager.h"
 #include "game/services/remote/RecordSources.h"
 #include "game/services/remote/RemoteConfigManager.h"
+#include "game/ui/common/ToastMgr.h"
 
 namespace ragtag {
 namespace {
@@ -42,7 +44,8 @@ void API::InitRemoteApiConfig() {
     const bool wasDebugging = apiInfor.IsEnableDebug;
     ReadRemoteRecord(ApiKey, apiInfor);
     // The log starts quiet; a threshold that the command line has lowered is left alone.
-    if (apiInfor.IsEnableDebug || wasDebugging) Log::SetThreshold(apiInfor.IsEnableDebug ? LogLevel::Info : LogLevel::Error);
+    if (apiInfor.IsEnableDebug || wasDebugging)
+        Log::SetThreshold(apiInfor.IsEnableDebug ? LogLevel::Info : LogLevel::Error);
 }
 
 void API::ShowBanner(BannerPosition position, AnalyticID::BannerPlaceID place) {
@@ -70,17 +73,20 @@ void API::ShowFull(AdCallback callback, AnalyticID::InterPlaceID place) {
 void API::ShowReward(AdCallback callback, AnalyticID::RewardPlaceID place) {
     TrackingManager::Instance().TrackEvent("RewardVideoAd", {{"AdRequest", place}});
     if (!adsManager) return callback(false);
-    adsManager->ShowAdsReward({*this, [this, callback](bool success) { CallbackRewardVideo(callback, success); }}, place);
+    adsManager->ShowAdsReward(
+        {*this, [this, callback](bool success) { CallbackRewardVideo(callback, success); }}, place);
 }
 
 void API::CallbackRewardVideo(const AdCallback& callback, bool success) {
     callback(success);
     if (!success) return;
-    //TOAST("Reward received!");
+    ToastMgr::Show("Reward received!");
     PostEvent(EventID::UpdateData, this);
 }
 
-bool API::IsRewardLoaded() const { return !HasTurnOffInternet() && adsManager && adsManager->IsRewardAdReady(); }
+bool API::IsRewardLoaded() const {
+    return !HasTurnOffInternet() && adsManager && adsManager->IsRewardAdReady();
+}
 
 void API::ShowLoading(Callback<> onClosed) { StartRoutine(Loading(std::move(onClosed))); }
 
@@ -94,6 +100,10 @@ Routine API::Loading(Callback<> onClosed) {
 void API::ActiveLoading(bool active, std::string_view text) {
     if (loadingObj) loadingObj->SetActive(active);
     SetLoadingInfoText(text);
+}
+
+void API::SetLoadingInfoText(std::string_view text) {
+    if (loadingInfoText) loadingInfoText->SetText(text);
 }
 
 void API::DisableLoadingWithTime(float seconds) {
@@ -118,7 +128,9 @@ void API::RequestReview() {
 
 bool API::HasTurnOffInternet() { return !Platform::Current().online; }
 
-bool API::IsAppInstalled(const std::string& applicationId) { return Platform::Current().packages->IsInstalled(applicationId); }
+bool API::IsAppInstalled(const std::string& applicationId) {
+    return Platform::Current().packages->IsInstalled(applicationId);
+}
 
 int API::GetVersionNumber() {
     int number = 0;
@@ -144,7 +156,8 @@ Routine API::TrackCohortDay() {
         preferences.SetString("StartDay", FormatTime(now));
         preferences.SetInt("PlayedDay", 0);
     } else if (const std::optional<LocalTime> start = ParseTime(startDay); start && startVersion == version) {
-        const auto day = static_cast<int>(std::chrono::duration_cast<std::chrono::days>(now - *start).count());
+        const auto day =
+            static_cast<int>(std::chrono::duration_cast<std::chrono::days>(now - *start).count());
         if (preferences.GetInt("PlayedDay") >= day) co_return;
         preferences.SetInt("PlayedDay", day);
         TrackingManager::Instance().TrackEvent("cohort_day", {{fmt::format("d{}", day), version}});

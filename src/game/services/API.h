@@ -10,12 +10,14 @@
 
 namespace ragtag {
 
+class UIText;
+
 /// Grant a reward only on true:
 ///
 ///     API::Instance().ShowReward({*this, [this](bool watched) { ... }}, AnalyticID::RewardPlaceID::Revive);
 ///
-/// The answer may come before the call returns. Game time stands still under a full-screen ad and its overlay,
-/// whatever the time scale; real-time waits go on.
+/// The answer may come before the call returns. Game time stands still under a full-screen ad and its
+/// overlay, whatever the time scale; real-time waits go on.
 class API : public SingletonComponent<API> {
 public:
     API();
@@ -36,7 +38,7 @@ public:
     /// Covers the screen for `TimeLoading` seconds of real time.
     void ShowLoading(Callback<> onClosed);
     void ActiveLoading(bool active, std::string_view text = "LOADING...");
-    void SetLoadingInfoText(std::string_view text) { showLoadingText(text); }
+    void SetLoadingInfoText(std::string_view text);
     /// In game time. A new call restarts the wait.
     void DisableLoadingWithTime(float seconds);
 
@@ -61,7 +63,7 @@ public:
     // Wired by the start scene.
     Ref<AdsManager> adsManager;
     Ref<Entity> loadingObj;
-    Callback<std::string_view> showLoadingText;
+    Ref<UIText> loadingInfoText;
 
 private:
     void InitDefaultAPI(TextByKey& defaults);

@@ -4,6 +4,7 @@
 #include "game/services/API.h"
 #include "game/services/ads/TesselSettings.h"
 #include "game/services/analytics/TrackingManager.h"
+#include "game/ui/common/ToastMgr.h"
 #include "platform/Platform.h"
 
 namespace ragtag {
@@ -24,7 +25,7 @@ void Count(std::string_view name, TrackingManager::Parameters parameters = {}) {
 }
 
 void SetGameVolume(float volume) {
-    //VOLUME
+    // VOLUME
     (void)volume;
 }
 
@@ -72,8 +73,10 @@ void MediationAdsManager::ShowAdsInterstitial(AdCallback callback, AnalyticID::I
     if (running) return callback(false);
 
     mInterPlaceID = place;
-    const bool isTime = Time::Now() - _lastTimeShowInterstitial >= API::Instance().apiInfor.InterstitialInterval;
-    if (isTime && Provider().IsReady(AdFormat::Interstitial)) return Begin(AdFormat::Interstitial, std::move(callback));
+    const bool isTime =
+        Time::Now() - _lastTimeShowInterstitial >= API::Instance().apiInfor.InterstitialInterval;
+    if (isTime && Provider().IsReady(AdFormat::Interstitial))
+        return Begin(AdFormat::Interstitial, std::move(callback));
     callback(false);
     LoadInterstitial();
 }
@@ -86,7 +89,7 @@ void MediationAdsManager::ShowAdsReward(AdCallback callback, AnalyticID::RewardP
 
     mHaveRewarded = false;
     if (!running && IsRewardAdReady()) return Begin(AdFormat::Rewarded, std::move(callback));
-    //TOAST("Video Ads are unavailable at the moment");
+    ToastMgr::Show("Video Ads are unavailable at the moment");
     callback(false);
 }
 
@@ -109,7 +112,8 @@ void MediationAdsManager::Finish(AdFormat format, bool answer) {
 void MediationAdsManager::OnAdEvent(const AdEvent& event) {
     if (event.format == AdFormat::AppOpen) return;
     if (event.type == AdEventType::LoadFailed || event.type == AdEventType::ShowFailed) {
-        AdsLog(fmt::format("{} {}: code {}, {}", EnumName(event.format), EnumName(event.type), event.errorCode, event.error),
+        AdsLog(fmt::format("{} {}: code {}, {}", EnumName(event.format), EnumName(event.type),
+                           event.errorCode, event.error),
                LogType::Error);
     } else {
         AdsLog(fmt::format("{} {}", EnumName(event.format), EnumName(event.type)));
@@ -117,8 +121,9 @@ void MediationAdsManager::OnAdEvent(const AdEvent& event) {
 
     if (event.type == AdEventType::Paid) {
         const std::string network = Provider().Name();
-        Tracking().TrackAdRevenue(network, "mediation", event.Revenue(),
-                                  {{"ad_platform", network}, {"ad_unit", event.adUnit}, {"ad_network", event.adSource}});
+        Tracking().TrackAdRevenue(
+            network, "mediation", event.Revenue(),
+            {{"ad_platform", network}, {"ad_unit", event.adUnit}, {"ad_network", event.adSource}});
     } else if (event.format == AdFormat::Banner) {
         OnBannerEvent(event);
     } else if (event.format == AdFormat::Interstitial) {
@@ -131,7 +136,8 @@ void MediationAdsManager::OnAdEvent(const AdEvent& event) {
 void MediationAdsManager::OnBannerEvent(const AdEvent& event) {
     if (event.type == AdEventType::LoadFailed) CallAfter(BannerRetrySeconds, [this] { LoadBanner(); });
     // The dashboards know a banner click by this odd name.
-    if (event.type == AdEventType::Clicked) Tracking().TrackEvent("BannerAd", {{"AdLoadFailed", mBannerPlaceID}});
+    if (event.type == AdEventType::Clicked)
+        Tracking().TrackEvent("BannerAd", {{"AdLoadFailed", mBannerPlaceID}});
 }
 
 void MediationAdsManager::OnInterstitialEvent(const AdEvent& event) {
