@@ -1,2 +1,82 @@
 /// Reads the options, puts the layers together and runs the game.
-int main() {}
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <random>
+
+#include "content/Content.h"
+#include "engine/Application.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/scene/Scene.h"
+#include "platform/Platform.h"
+#include "platform/window/Window.h"
+
+namespace ragtag {
+namespace {
+
+constexpr const char* StartScene = "Spl";
+constexpr int UsageError = 2;
+constexpr int LargestSide = 16384;
+
+struct Options {
+    WindowSettings window;
+    PlatformSettings platform{.dataFolder = DataFolder::Standard()};
+};
+
+void ReadSize(const std::string& text, WindowSettings& window) {
+    std::istringstream in(text);
+    char cross = 0;
+    in >> window.width >> cross >> window.height;
+    const auto isSide = [](int pixels) { return pixels > 0 && pixels <= LargestSide; };
+    if (!in || !in.eof() || cross != 'x' || !isSide(window.width) || !isSide(window.height)) {
+        throw CLI::ValidationError("--size", "\"" + text + "\" is not a size such as 1280x720");
+    }
+}
+
+void DescribeOptions(CLI::App& commandLine, Options& options) {
+    commandLine.set_version_flag("--version", std::string("Ragtag ") + Application::Version());
+    commandLine.add_option("--data-dir", options.platform.dataFolder, "Keep the saved game and preferences here")
+        ->type_name("DIR");
+    commandLine
+        .add_option_function<std::string>(
+            "--size", [&options](const std::string& text) { ReadSize(text, options.window); },
+            "The window's size at the start (1280x720)")
+        ->type_name("WxH");
+    commandLine.add_flag("--fullscreen", options.window.fullscreen, "Fill the display");
+    commandLine.add_option("--remote-config", options.platform.remoteConfigUrl, "Fetch tuning values from here")
+        ->type_name("URL");
+    commandLine.add_flag("--offline", options.platform.offline, "Behave as a device without a connection");
+}
+
+void Play(const Options& options) {
+    Application application(std::random_device{}());
+    Window window(options.window);
+    Platform::Current().Launch(options.platform);
+    Mixer().SetDevice(OpenSoundCard(Mixer().Library()));
+    RegisterContent();
+    Scene::LoadAsync(StartScene);
+    window.Run(application);
+}
+
+}  // namespace
+}  // namespace ragtag
+
+int main(int argc, char** argv) {
+    try {
+        CLI::App commandLine("Lead a squad of heroes through a hundred rooms of zombies.", "ragtag");
+        ragtag::Options options;
+        ragtag::DescribeOptions(commandLine, options);
+        try {
+            commandLine.parse(argc, argv);
+        } catch (const CLI::Success& helpOrVersion) {
+            return commandLine.exit(helpOrVersion);
+        }
+        ragtag::Play(options);
+        return 0;
+    } catch (const CLI::ParseError& error) {
+        std::fprintf(stderr, "ragtag: %s (see --help)\n", error.what());
+        return ragtag::UsageError;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "ragtag: %s\n", error.what());
+        return 1;
+    }
+}

@@ -46,6 +46,7 @@ Vec2 LineRenderer::SideAt(size_t point) const {
 void LineRenderer::DrawSegment(DrawList& list, size_t from, float startU, float endU) const {
     const Vec2 startSide = SideAt(from);
     const Vec2 endSide = SideAt(from + 1);
+    const Vec2 plainSide = (points[from + 1] - points[from]).Normalized().Perpendicular() * (width / 2);
     // A sprite cannot wrap around inside the atlas, so each repeat is a quad of its own.
     float u = startU;
     do {
@@ -55,7 +56,7 @@ void LineRenderer::DrawSegment(DrawList& list, size_t from, float startU, float 
         const float t1 = endU > startU ? (nextU - startU) / (endU - startU) : 1;
         const auto corner = [&](float t, float atU, float side) {
             const Vec2 middle = Lerp(points[from], points[from + 1], t);
-            return QuadCorner{middle + Lerp(startSide, endSide, t) * side, {atU - repeat, (side + 1) / 2}, color};
+            return QuadCorner{middle + (t <= 0 ? startSide : t >= 1 ? endSide : plainSide) * side, {atU - repeat, (side + 1) / 2}, color};
         };
         list.DrawQuad(sprite, ToWorld(),
                       {corner(t0, u, 1), corner(t1, nextU, 1), corner(t1, nextU, -1), corner(t0, u, -1)}, blend);
