@@ -5,15 +5,14 @@
 
 #include "content/Content.h"
 #include "engine/Application.h"
-#include "engine/audio/AudioMixer.h"
 #include "engine/scene/Scene.h"
+#include "game/framework/SceneLoadManager.h"
 #include "platform/Platform.h"
 #include "platform/window/Window.h"
 
 namespace ragtag {
 namespace {
 
-constexpr const char* StartScene = "Spl";
 constexpr int UsageError = 2;
 constexpr int LargestSide = 16384;
 
@@ -34,7 +33,8 @@ void ReadSize(const std::string& text, WindowSettings& window) {
 
 void DescribeOptions(CLI::App& commandLine, Options& options) {
     commandLine.set_version_flag("--version", std::string("Ragtag ") + Application::Version());
-    commandLine.add_option("--data-dir", options.platform.dataFolder, "Keep the saved game and preferences here")
+    commandLine
+        .add_option("--data-dir", options.platform.dataFolder, "Keep the saved game and preferences here")
         ->type_name("DIR");
     commandLine
         .add_option_function<std::string>(
@@ -42,7 +42,8 @@ void DescribeOptions(CLI::App& commandLine, Options& options) {
             "The window's size at the start (1280x720)")
         ->type_name("WxH");
     commandLine.add_flag("--fullscreen", options.window.fullscreen, "Fill the display");
-    commandLine.add_option("--remote-config", options.platform.remoteConfigUrl, "Fetch tuning values from here")
+    commandLine
+        .add_option("--remote-config", options.platform.remoteConfigUrl, "Fetch tuning values from here")
         ->type_name("URL");
     commandLine.add_flag("--offline", options.platform.offline, "Behave as a device without a connection");
 }
@@ -51,9 +52,8 @@ void Play(const Options& options) {
     Application application(std::random_device{}());
     Window window(options.window);
     Platform::Current().Launch(options.platform);
-    Mixer().SetDevice(OpenSoundCard(Mixer().Library()));
     RegisterContent();
-    Scene::LoadAsync(StartScene);
+    Scene::LoadAsync(std::string(SceneLoadManager::nameSceneSpl));
     window.Run(application);
 }
 
