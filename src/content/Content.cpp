@@ -1,9 +1,13 @@
 #include "content/Content.h"
 
 #include "content/scenes/Scenes.h"
+#include "content/services/Services.h"
 
 namespace ragtag {
 
-void RegisterContent() { RegisterScenes(); }
+void RegisterContent() {
+    RegisterScenes();
+    RegisterServiceObjects();
+}
 
 }  // namespace ragtag

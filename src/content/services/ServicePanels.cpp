@@ -11,10 +11,14 @@ namespace {
 Panel AddPromotion(const Panel& stage, MoreGameFullManager& panel, Vec2 size, Ref<UIImage>& picture) {
     const Panel content = stage.Fill("Promotion");
     const auto frame = content.Surface("panel", {0, 40}, size + Vec2{72, 92});
-    const auto window = frame.BareButton("Picture", {0, 10}, size).OnClick(panel, &MoreGameFullManager::Download);
+    const auto window =
+        frame.BareButton("Picture", {0, 10}, size).OnClick(panel, &MoreGameFullManager::Download);
     window.Inset({}, size + Vec2{20, 20});
     picture = window.Picture("ui/kit/glow", {}, size);
-    frame.TextButton("DOWNLOAD", {0, -36}, Tone::Green, {440, 128}).At(Anchor::Bottom).Pulsing().OnClick(panel, &MoreGameFullManager::Download);
+    frame.TextButton("DOWNLOAD", {0, -36}, Tone::Green, {440, 128})
+        .At(Anchor::Bottom)
+        .Pulsing()
+        .OnClick(panel, &MoreGameFullManager::Download);
     return content;
 }
 
@@ -37,7 +41,8 @@ void BuildMoregameFull(Entity& root) {
     const Panel stage = PopupStage(panel);
     panel.landscapeContent = AddPromotion(stage, panel, {1360, 765}, panel.ImgLandscape);
     panel.portraitContent = AddPromotion(stage, panel, {900, 1500}, panel.ImgPortrait);
-    panel.closeBtn = stage.Fill("Corner", {110, 110, 110, 110}).CloseButton().OnClick(panel, &MoreGameFullManager::Close);
+    panel.closeBtn =
+        stage.Fill("Corner", Insets::All(110)).CloseButton().OnClick(panel, &MoreGameFullManager::Close);
 }
 
 }  // namespace ragtag
