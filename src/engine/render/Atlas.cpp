@@ -8,7 +8,9 @@
 namespace ragtag {
 namespace {
 
-constexpr int FirstSide = 2048;
+/// The splash gets by with a small texture, which is quicker to make; play needs the usual one.
+constexpr int FirstSide = 1024;
+constexpr int UsualSide = 2048;
 /// Empty texels around each image, so that filtering never reaches a neighbour.
 constexpr int Border = 1;
 /// A frame that fills more of the atlas than this by itself would make it start over too often.
@@ -21,7 +23,7 @@ struct Atlas::Packer {
     std::vector<stbrp_node> nodes;
 };
 
-Atlas::Atlas(SDL_Renderer& renderer) : renderer(renderer), packer(std::make_unique<Packer>()) { Grow(); }
+Atlas::Atlas(SDL_Renderer& renderer) : renderer(renderer), packer(std::make_unique<Packer>()) { Resize(FirstSide, FirstSide); }
 
 Atlas::~Atlas() {
     if (texture) SDL_DestroyTexture(texture);
@@ -29,9 +31,9 @@ Atlas::~Atlas() {
 
 void Atlas::Hold(const DrawList& list) {
     if (!texture || AddMissing(list)) return;
-    Empty();
+    if (width >= UsualSide || !Resize(UsualSide, UsualSide)) Empty();
     while (!AddMissing(list) || texelsUsed > ComfortableFill * Size().x * Size().y) {
-        if (!Grow()) return;
+        if (!Resize(width == height ? width * 2 : width, width)) return;
     }
 }
 
@@ -62,9 +64,7 @@ bool Atlas::AddMissing(const DrawList& list) {
     return allFit;
 }
 
-bool Atlas::Grow() {
-    const int newWidth = width == 0 ? FirstSide : width == height ? width * 2 : width;
-    const int newHeight = width == 0 ? FirstSide : width;
+bool Atlas::Resize(int newWidth, int newHeight) {
     SDL_Texture* larger =
         SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, newWidth, newHeight);
     if (!larger) return false;

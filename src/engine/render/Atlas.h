@@ -29,7 +29,8 @@ public:
 
 private:
     bool AddMissing(const DrawList& list);
-    bool Grow();
+    /// Also empties it. False, with nothing changed, when the graphics card refuses the size.
+    bool Resize(int newWidth, int newHeight);
     void Empty();
     void Upload(const Image& image, int left, int top);
 

@@ -95,3 +95,8 @@ Vec2 Graphics::OutputSize() const {
 }
 
 }  // namespace ragtag
+
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the OpenGL driver loaded: unloading it strands what its globals hold, which would read as our leak.
+extern "C" int dlclose(void* /*library*/) noexcept { return 0; }
+#endif

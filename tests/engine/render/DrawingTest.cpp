@@ -90,7 +90,7 @@ TEST_F(DrawingTest, SlicesKeepTheirBordersAndTilesLeaveNoSeams) {
 
 TEST_F(DrawingTest, AFullAtlasStartsOverOrGrowsWithoutLosingASprite) {
     const Sprite steady = Plain(8, Green);
-    for (const int count : {1, 1, 1, 1, 1, 5}) {
+    for (const int count : {1, 1, 1, 1, 1, 1, 5}) {
         std::vector<Sprite> large;
         for (int i = 0; i < count; ++i) large.push_back(Plain(1000, Red + static_cast<std::uint32_t>(imagesMade)));
         Begin();
