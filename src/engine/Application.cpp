@@ -1,5 +1,6 @@
 #include "engine/Application.h"
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
 #include "engine/core/TimeHold.h"
@@ -75,6 +76,7 @@ void Application::Step(float realSeconds) {
 
     // The camera and the sound catch up with the frame.
     ReportVisibility();
+    Mixer().Advance(Time::RealDelta(), IsPaused());
 
     EndFrame();
 }
@@ -107,6 +109,7 @@ void Application::Run(float realSeconds) {
 void Application::SetPaused(bool paused) {
     if (std::exchange(AppLocal<ApplicationState>().paused, paused) != paused)
         NotifyAll(&Component::OnApplicationPause, paused);
+    Mixer().Suspend(paused);
 }
 
 void Application::SetFocused(bool focused) {

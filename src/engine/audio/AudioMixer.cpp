@@ -44,7 +44,10 @@ void AudioMixer::Advance(float realSeconds, bool suspended) {
 }
 
 void AudioMixer::AgeVoices(float realSeconds) {
+    // A source that goes before it was ever enabled gets no OnDisable to stop in.
+    const auto isOrphan = [](const Voice& voice) { return !voice.source || !voice.source->CanPlay(); };
     const auto isOver = [](const Voice& voice) { return !voice.looping && voice.age >= voice.clip->seconds; };
+    std::erase_if(voices, isOrphan);
     for (Voice& voice : voices) {
         const bool looping = voice.clip->kind == Kind::Music || (voice.source->loop && !voice.oneShot);
         if (looping != voice.looping) {

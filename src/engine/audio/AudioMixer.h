@@ -39,7 +39,7 @@ private:
     static constexpr int NoChannel = -1;
 
     struct Voice {
-        const AudioSource* source;
+        Ref<const AudioSource> source;
         const AudioClip* clip;
         bool oneShot;
         /// As the device was told, or would have been.

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/scene/Entity.h"
 
 namespace ragtag {
 
@@ -12,16 +13,18 @@ void AudioSource::SetClip(std::string_view name) { SetClip(Mixer().Library().Fin
 
 void AudioSource::Play() {
     Mixer().Stop(*this, false);
-    if (clip && IsActiveAndEnabled()) Mixer().Start(*this, *clip, false);
+    if (clip && CanPlay()) Mixer().Start(*this, *clip, false);
 }
 
 void AudioSource::PlayOneShot(const AudioClip* oneShot) {
-    if (oneShot && IsActiveAndEnabled()) Mixer().Start(*this, *oneShot, true);
+    if (oneShot && CanPlay()) Mixer().Start(*this, *oneShot, true);
 }
 
 void AudioSource::Stop() { Mixer().Stop(*this, true); }
 
 bool AudioSource::IsPlaying() const { return Mixer().IsPlaying(*this); }
+
+bool AudioSource::CanPlay() const { return IsEnabled() && GetEntity().IsActiveInHierarchy(); }
 
 void AudioSource::OnEnable() {
     if (playOnEnable) Play();

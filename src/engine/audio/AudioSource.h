@@ -34,6 +34,8 @@ public:
     /// Ends the clip and the one-shots.
     void Stop();
     bool IsPlaying() const;
+    /// Already true in the `OnEnable` of a parent, which runs before the source's own.
+    bool CanPlay() const;
 
     void OnEnable() override;
     void OnDisable() override { Stop(); }
