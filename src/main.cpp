@@ -5,6 +5,7 @@
 
 #include "content/Content.h"
 #include "engine/Application.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/scene/Scene.h"
 #include "game/framework/SceneLoadManager.h"
 #include "platform/Platform.h"
@@ -51,6 +52,7 @@ void DescribeOptions(CLI::App& commandLine, Options& options) {
 void Play(const Options& options) {
     Application application(std::random_device{}());
     Window window(options.window);
+    Mixer().SetDevice(OpenSoundCard(Mixer().Library()));
     Platform::Current().Launch(options.platform);
     RegisterContent();
     Scene::LoadAsync(std::string(SceneLoadManager::nameSceneSpl));

@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/actors/ActorExtras.h"
 #include "content/scenes/Scenes.h"
 #include "content/services/Services.h"
 
@@ -8,6 +9,7 @@ namespace ragtag {
 void RegisterContent() {
     RegisterScenes();
     RegisterServiceObjects();
+    RegisterFlungParts();
 }
 
 }  // namespace ragtag

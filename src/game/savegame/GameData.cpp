@@ -2,6 +2,7 @@
 
 #include "game/config/GameConfiguration.h"
 #include "game/config/GameTables.h"
+#include "game/framework/AudioManager.h"
 #include "game/savegame/ListSearch.h"
 #include "game/savegame/SaveGameManager.h"
 #include "game/savegame/SaveRepair.h"
@@ -26,7 +27,11 @@ void GameData::OnCreate() {
 }
 
 void GameData::OnStart() {
-    // AUDIO
+    if (!AudioManager::Exists()) return;
+    AudioManager& audio = AudioManager::Instance();
+    audio.SetMasterWithVolume(MasterVolume());
+    audio.SetMusicVolume(MusicVolume());
+    audio.SetSoundFXVolume(SoundFXVolume());
 }
 
 void GameData::OnDestroy() { SaveGameManager::I().Unregister(*this); }
