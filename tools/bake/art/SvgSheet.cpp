@@ -126,7 +126,8 @@ std::shared_ptr<xmlDoc> ParseXml(const std::filesystem::path& file) {
     const xmlError* error = xmlGetLastError();
     if (!error) throw std::runtime_error("cannot be read");
     const std::string reason = error->message;
-    throw std::runtime_error("line " + std::to_string(error->line) + ": " + reason.substr(0, reason.find('\n')));
+    throw std::runtime_error("line " + std::to_string(error->line) + ": " +
+                             reason.substr(0, reason.find('\n')));
 }
 
 std::shared_ptr<RsvgHandle> Load(xmlDoc& document) {
@@ -180,7 +181,22 @@ SvgSheet::SvgSheet(const std::filesystem::path& file, const std::string& extraSt
     handle = Load(*document);
 }
 
+// Filters and faded groups are drawn on layers the size of the viewport. Moving the part into a small
+// viewport, rather than a large viewport over the part, keeps those layers cheap and on the pixel grid.
+void SvgSheet::Frame(const SheetPart& part, const SheetRect& area) const {
+    const double scaleX = viewBox.width / area.width;
+    const double scaleY = viewBox.height / area.height;
+    std::ostringstream rule;
+    rule << std::fixed << "[id='" << WrapperId(part) << "'] { transform: matrix(" << scaleX << ", 0, 0, "
+         << scaleY << ", " << viewBox.x - area.x * scaleX << ", " << viewBox.y - area.y * scaleY << ") }";
+    const std::string css = rule.str();
+    GError* error = nullptr;
+    rsvg_handle_set_stylesheet(handle.get(), reinterpret_cast<const guint8*>(css.data()), css.size(), &error);
+    ThrowIfFailed(error);
+}
+
 SheetRect SvgSheet::InkBounds(const SheetPart& part) const {
+    Frame(part, viewBox);
     const RsvgRectangle viewport{0, 0, viewBox.width, viewBox.height};
     const std::string id = "#" + WrapperId(part);
     RsvgRectangle guess{};
@@ -207,14 +223,12 @@ SheetRect SvgSheet::InkBounds(const SheetPart& part) const {
 
 std::vector<std::uint32_t> SvgSheet::Render(const SheetPart& part, const SheetRect& area, int width,
                                             int height) const {
+    Frame(part, area);
     std::vector<std::uint32_t> pixels(static_cast<size_t>(width) * height);
     cairo_surface_t* surface = cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32, width, height, width * 4);
     cairo_t* context = cairo_create(surface);
-    const double scaleX = width / area.width;
-    const double scaleY = height / area.height;
-    const RsvgRectangle viewport{(viewBox.x - area.x) * scaleX, (viewBox.y - area.y) * scaleY,
-                                 viewBox.width * scaleX, viewBox.height * scaleY};
+    const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
     GError* error = nullptr;
     rsvg_handle_render_layer(handle.get(), context, ("#" + WrapperId(part)).c_str(), &viewport, &error);
     cairo_destroy(context);

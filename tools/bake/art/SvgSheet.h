@@ -40,9 +40,13 @@ public:
     /// The smallest rectangle that holds everything the part paints; without size when it paints nothing.
     SheetRect InkBounds(const SheetPart& part) const;
     /// The part alone, with `area` stretched over the premultiplied 0xAARRGGBB pixels.
-    std::vector<std::uint32_t> Render(const SheetPart& part, const SheetRect& area, int width, int height) const;
+    std::vector<std::uint32_t> Render(const SheetPart& part, const SheetRect& area, int width,
+                                      int height) const;
 
 private:
+    /// Transforms the part so that `area` fills the view box.
+    void Frame(const SheetPart& part, const SheetRect& area) const;
+
     std::vector<SheetPart> parts;
     SheetRect viewBox;
     std::shared_ptr<RsvgHandle> handle;
