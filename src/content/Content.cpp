@@ -3,10 +3,12 @@
 #include "content/actors/ActorExtras.h"
 #include "content/scenes/Scenes.h"
 #include "content/services/Services.h"
+#include "game/framework/Layers.h"
 
 namespace ragtag {
 
 void RegisterContent() {
+    Layers::SetUpMatrix();
     RegisterScenes();
     RegisterServiceObjects();
     RegisterFlungParts();

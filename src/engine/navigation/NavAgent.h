@@ -76,9 +76,11 @@ public:
     explicit DestinationSetter(NavAgent& agent) : agent(agent) {}
 
     Ref<Entity> target;
+    /// From the target to the destination.
+    Vec2 offset;
 
     void OnPhysicsStep() override {
-        if (target) agent.SetDestination(target->Position());
+        if (target) agent.SetDestination(target->Position() + offset);
     }
 
 private:

@@ -131,6 +131,9 @@ public:
     void SetActiveVFXBuffDebuff(BuffDebuffType debuffType, bool active);
 
 protected:
+    /// From the end of the fall until the shadow starts to fade.
+    static constexpr float CorpseSeconds = 3;
+
     // For the kinds to fill in.
     virtual void SetSkeletonDataPrivate() {}
     virtual void SetupStatsDataPrivate() {}
@@ -138,6 +141,7 @@ protected:
     virtual void InitZombie();
     /// Also runs when the squad revives.
     virtual void InitZombiePrivate();
+    /// Decides on a blow or a jump, on each physics step of a chase that has a target.
     virtual void CheckEnemyFollowPlayer();
     virtual void Attack();
     virtual void JumpToPlayer();
@@ -164,7 +168,8 @@ protected:
     void SetSprintFactor(float factor);
     /// Where it can stand that is nearest to `point`, on this side of the walls around `from`.
     Vec2 GroundNear(Vec2 from, Vec2 point) const;
-    void CancelPush();
+    /// Also cuts a push short.
+    void EndPush();
 
     // Attacking.
     /// Plays a blow once, with its sound, and takes up the chase again after it.
@@ -189,6 +194,8 @@ protected:
     void FadeAway();
     /// The same, but the shadow stays a while as the stain of the body.
     void FadeAwayLingering();
+    /// Leaves the model's fade time to end.
+    void ReturnToPoolSoon();
 
     const ZombieStatsInfo* info = nullptr;
     Ref<RoomController> roomController;
@@ -212,22 +219,24 @@ private:
         if (IsActiveAndEnabled() && !isDead) (this->*Reaction)();
     }
     bool HasBossStats() const;
+    void ForgetLastLife();
     void FinishSpawn();
     /// Switches everything by which it moves, blocks and is hit.
     void SetPresent(bool present);
     void LeavePlay();
     void Vanish();
 
+    Vec2 PlaceBeside(Vec2 target) const;
     void CheckScaleWithFollow();
     void SetAnimationMove();
+    float RunAnimationSpeed() const;
     void Wander();
     Vec2 PickRandomPoint() const;
-    void StartWalking(Entity* target);
-    Routine WalkAfterAttack(Ref<Entity> target);
+    Routine WalkAfterAttack(Ref<Entity> hole);
     void SetAgentSpeed(float speed);
     void RefreshAgent();
 
-    void LoseHealth(std::int64_t damage);
+    void ShowHealth();
     Routine SetCanAimStay();
     Routine WaitTimeSlowdown(float percent);
     void StopFlame();
@@ -245,7 +254,6 @@ private:
     /// After slows, before a sprint.
     float agentSpeed = 4;
     float sprintFactor = 1;
-    float currentPercentSlow = 0;
     float rangeCanAttackPlayer = 1;
     float rangeCanJumpPlayer = 1;
     Vec2 posSuckIn;

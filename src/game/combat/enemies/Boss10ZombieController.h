@@ -1,0 +1,20 @@
+/// The charging boss: now and then it rushes its target from afar and barges the squad aside.
+#pragma once
+
+#include "game/combat/enemies/BossBase.h"
+
+namespace ragtag {
+
+class Boss10ZombieController final : public BossBase {
+private:
+    void InitZombiePrivate() override;
+    void CheckEnemyFollowPlayer() override;
+    void Attack() override;
+
+    void Charge();
+    void ChooseNextAttack();
+
+    bool chargesNext = false;
+};
+
+}  // namespace ragtag
