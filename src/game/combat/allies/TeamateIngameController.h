@@ -1,0 +1,44 @@
+/// One of the player's heroes, waiting in the level to join the squad at a touch.
+#pragma once
+
+#include "game/framework/EventDispatcher.h"
+
+namespace ragtag {
+
+class SkeletonModel;
+class WorldText;
+struct CharConfig;
+
+class TeamateIngameController : public Component {
+public:
+    Ref<Entity> wayPoints;
+    Ref<Collider> myCollider;
+    Ref<WorldText> infoText;
+    Ref<WorldText> helpText;
+    Ref<SkeletonModel> characterSkeleton;
+
+    CharacterNameType characterName = CharacterNameType::Pistol;
+    /// The teammate point that it occupies.
+    Ref<Entity> transSpawnCharacter;
+
+    void SetCharacterType(CharacterNameType type);
+    void SetSkinCharacter(int id);
+    void SetTransSpawnCharacter(Entity& point) { transSpawnCharacter = point; }
+    void HideWayPoint(bool hide);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnTriggerEnter(Collider& other) override;
+
+private:
+    void HidePointer() { HideWayPoint(true); }
+    void ShowPointer() { HideWayPoint(false); }
+    void OnChangeSkin(const Event& event);
+    Routine Chatter();
+    void Free();
+
+    const CharConfig* charConfig = nullptr;
+    bool isCollider = false;
+};
+
+}  // namespace ragtag

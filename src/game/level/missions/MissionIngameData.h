@@ -1,0 +1,42 @@
+/// The catalogue of the objects that missions ask the squad to fix: their pictures and how they stand.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/render/SortingLayer.h"
+#include "game/level/missions/MissionTypes.h"
+
+namespace ragtag {
+
+struct MissionIngameInfo {
+    MissionIngameName missionIngameName = MissionIngameName::GlassBathRoom;
+    std::string notAvailableSprite;
+    std::string normalSprite;
+    std::string completedSprite;
+    /// In the level, the fixed object is its rig instead of `completedSprite`.
+    bool useSkeletonIngame = false;
+    /// A rig's name; empty when there is none.
+    std::string skeletonDataAsset;
+};
+
+/// Where an object's pieces lie. All but `fixer` are measured from the object's middle.
+struct MissionLayout {
+    /// The object's middle, from the mission's position.
+    Vec2 fixer;
+    int layer;
+    SortingLayer sorting;
+    Vec2 shadowPosition;
+    Vec2 shadowScale;
+    Vec2 solidOffset;
+    Vec2 solidSize;
+    Vec2 obstacleOffset;
+    Vec2 obstacleSize;
+};
+
+namespace MissionIngameData {
+MissionIngameInfo InfoOf(MissionIngameName name);
+const MissionLayout& LayoutOf(MissionIngameName name);
+}  // namespace MissionIngameData
+
+}  // namespace ragtag
