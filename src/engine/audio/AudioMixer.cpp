@@ -7,7 +7,18 @@
 
 namespace ragtag {
 
+namespace {
+
 using Kind = AudioClip::Kind;
+
+/// However many plain effects play, together they are about as loud as five, which leaves room for the
+/// warnings and the music. The loudness of unrelated sounds grows with the root of their number.
+float CrowdGain(std::ptrdiff_t effects) {
+    constexpr float loudestCrowd = 5;
+    return std::sqrt(loudestCrowd / std::max(loudestCrowd, static_cast<float>(effects)));
+}
+
+}  // namespace
 
 int AudioMixer::TimesPlayed(std::string_view name) const {
     const auto found = library.All().find(name);
@@ -81,6 +92,8 @@ void AudioMixer::ChooseVoices() {
 }
 
 void AudioMixer::DriveDevice(bool suspended) {
+    const float crowdGain = CrowdGain(std::ranges::count_if(
+        voices, [](const Voice& voice) { return voice.chosen && voice.clip->kind == Kind::Effect; }));
     for (Voice& voice : voices) {
         if (!voice.chosen) Silence(voice);
     }
@@ -88,7 +101,8 @@ void AudioMixer::DriveDevice(bool suspended) {
         if (!voice.chosen) continue;
         const bool starts = voice.channel == NoChannel;
         if (starts) voice.channel = TakeChannel(*voice.clip);
-        device->SetGain(voice.channel, suspended ? 0 : GainOf(*voice.source));
+        const float gain = GainOf(*voice.source) * (voice.clip->kind == Kind::Effect ? crowdGain : 1);
+        device->SetGain(voice.channel, suspended ? 0 : gain);
         if (starts) device->Play(voice.channel, *voice.clip, voice.looping);
     }
 }

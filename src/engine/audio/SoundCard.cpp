@@ -22,10 +22,11 @@ constexpr float Headroom = 2;
 /// Takes back the headroom, and rounds off what would then exceed full scale.
 void Limit(void*, Uint8* stream, int bytes) {
     constexpr float knee = 0.7f;
+    constexpr float room = 0.25f;
     for (Sint16& sample : std::span(reinterpret_cast<Sint16*>(stream), bytes / sizeof(Sint16))) {
         float value = Headroom * sample / SDL_MAX_SINT16;
         const float over = std::abs(value) - knee;
-        if (over > 0) value = std::copysign(knee + (1 - knee) * std::tanh(over / (1 - knee)), value);
+        if (over > 0) value = std::copysign(knee + room * std::tanh(over / room), value);
         sample = static_cast<Sint16>(value * SDL_MAX_SINT16);
     }
 }
@@ -108,6 +109,12 @@ private:
 std::unique_ptr<AudioDevice> OpenSoundCard(const SoundLibrary& library) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Info("Playing without sound: {}", SDL_GetError());
+        return nullptr;
+    }
+    // Asked first, since ALSA fills the terminal with complaints when told to open a card that is not there.
+    if (SDL_GetNumAudioDevices(/*iscapture=*/0) == 0) {
+        Log::Info("Playing without sound: there is no sound card");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     return std::make_unique<SoundCard>(library);

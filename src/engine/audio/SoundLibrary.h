@@ -12,7 +12,7 @@ namespace ragtag {
 struct AudioClip {
     enum class Kind {
         Effect,
-        /// A warning: it is never crowded out by plain effects.
+        /// A warning: it is neither crowded out nor turned down by plain effects.
         Urgent,
         /// Streamed, one piece at a time, and always looping.
         Music

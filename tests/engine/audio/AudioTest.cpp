@@ -20,7 +20,7 @@ public:
     bool IsReady() const override { return ready; }
     void Play(int channel, const AudioClip& clip, bool) override { playing[channel] = clip.name; }
     void Stop(int channel) override { playing.erase(channel); }
-    void SetGain(int, float gain) override { lastGain = gain; }
+    void SetGain(int channel, float gain) override { gains[channel] = lastGain = gain; }
 
     std::vector<std::string> Heard() const {
         std::vector<std::string> names;
@@ -30,6 +30,7 @@ public:
 
     bool ready = true;
     std::map<int, std::string> playing;
+    std::map<int, float> gains;
     float lastGain = -1;
 };
 
@@ -49,7 +50,7 @@ protected:
     Speaker* speaker = new Speaker;
 };
 
-TEST_F(AudioTest, ACrowdOfEffectsNeverPushesOutAWarning) {
+TEST_F(AudioTest, ACrowdOfEffectsIsTurnedDownAndNeverPushesOutAWarning) {
     Play("WarningRed");
     app.Run(0.1f);
     for (const auto& [name, takes] : Mixer().Library().All()) {
@@ -58,6 +59,8 @@ TEST_F(AudioTest, ACrowdOfEffectsNeverPushesOutAWarning) {
     app.Run(0.02f);
     EXPECT_EQ(speaker->playing.size(), AudioDevice::EffectChannels);
     EXPECT_THAT(speaker->Heard(), Contains("WarningRed"));
+    for (const auto& [channel, name] : speaker->playing)
+        EXPECT_EQ(speaker->gains[channel] > 0.5f, name == "WarningRed") << name;
 }
 
 TEST_F(AudioTest, ALoopOverTheVoiceLimitComesInWhenAnotherEnds) {

@@ -1,5 +1,6 @@
 #include "game/services/ads/MediationAdsManager.h"
 
+#include "engine/audio/AudioMixer.h"
 #include "game/savegame/GameData.h"
 #include "game/services/API.h"
 #include "game/services/ads/TesselSettings.h"
@@ -24,10 +25,7 @@ void Count(std::string_view name, TrackingManager::Parameters parameters = {}) {
     Tracking().TrackLimitedEvent(name, parameters);
 }
 
-void SetGameVolume(float volume) {
-    // VOLUME
-    (void)volume;
-}
+void SetGameVolume(float volume) { Mixer().SetOutputVolume(volume); }
 
 }  // namespace
 
