@@ -2,6 +2,7 @@
 
 #include "content/actors/ActorExtras.h"
 #include "content/scenes/Scenes.h"
+#include "content/screens/common/CommonScreens.h"
 #include "content/services/Services.h"
 #include "game/framework/Layers.h"
 
@@ -10,6 +11,7 @@ namespace ragtag {
 void RegisterContent() {
     Layers::SetUpMatrix();
     RegisterScenes();
+    RegisterCommonScreens();
     RegisterServiceObjects();
     RegisterFlungParts();
 }

@@ -1,9 +1,14 @@
 /// The scene that holds both the home screen and level play.
 #include "content/scenes/Scenes.h"
+#include "content/screens/common/CommonScreens.h"
 #include "engine/scene/Entity.h"
 
 namespace ragtag {
 
-void BuildMainScene(Entity& root) { root.AddChild("Level"); }
+void BuildMainScene(Entity& root) {
+    AddScreenStack(root);
+    AddRewardFlyIn(root);
+    root.AddChild("Level");
+}
 
 }  // namespace ragtag

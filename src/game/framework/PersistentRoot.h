@@ -12,11 +12,12 @@ public:
         Ref<PersistentRoot>& instance = RegisteredInstance<PersistentRoot>();
         if (instance) {
             GetEntity().Destroy();
-            return;
+        } else {
+            instance = this;
         }
-        instance = this;
-        Scene::KeepAcrossLoads(GetEntity());
     }
+    /// Not sooner: an entity that left the scene while that is being created would never be enabled.
+    void OnEnable() override { Scene::KeepAcrossLoads(GetEntity()); }
 };
 
 }  // namespace ragtag

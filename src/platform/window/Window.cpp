@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/Application.h"
+#include "engine/render/ArtLibrary.h"
 #include "engine/render/Frame.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Viewport.h"
@@ -28,6 +29,17 @@ std::string DisplayDrivers() {
     return "x11";
 }
 
+void SetIcon(SDL_Window* window) {
+    const Sprite& icon = GetSprite("ui/logo/icon");
+    if (icon.images.empty()) return;
+    const Image& image = icon.images.front();
+    // Premultiplied, which cannot be told apart here: only the dark outline's rim is translucent.
+    std::vector<std::uint32_t> pixels = ArtLibrary::Get().ReadPixels(image);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), image.width, image.height, 32, image.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 SDL_Window* Open(const WindowSettings& settings) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, DisplayDrivers().c_str(), SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -41,6 +53,7 @@ SDL_Window* Open(const WindowSettings& settings) {
         SDL_CreateWindow("Ragtag", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
     if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window, SmallestWidth, SmallestHeight);
+    SetIcon(window);
     return window;
 }
 

@@ -137,6 +137,14 @@ Piece<UIImage> Box::Hand(Vec2 position) const {
     return hand.Bobbing({7, -14}, 0.7f);
 }
 
+Piece<SkeletonGraphic> Box::Hero(Vec2 feet, float height) const {
+    constexpr float artHeight = 230;
+    auto& hero = Group("Hero", feet).Add<SkeletonGraphic>("heroes/pistol", "B0");
+    hero.zoom = height / artHeight;
+    hero.Play("idle", {.loop = true});
+    return Piece(hero);
+}
+
 Piece<UIImage> Box::Pedestal(Vec2 feet, float width) const {
     // The disc's top lies above the middle of the picture.
     return Picture("ui/kit/pedestal", feet - Vec2{0, width * 0.025f}, {width, width / 3});

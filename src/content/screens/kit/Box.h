@@ -7,6 +7,7 @@
 
 #include "content/screens/kit/Style.h"
 #include "engine/input/Input.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
@@ -15,7 +16,6 @@
 
 namespace ragtag {
 
-class SkeletonGraphic;
 template <class T>
 class Piece;
 using Panel = Piece<RectTransform>;
@@ -70,7 +70,8 @@ public:
     Piece<UIImage> Ribbon(std::string title, Vec2 position, float width = 760) const;
     /// A hand whose fingertip taps at the position.
     Piece<UIImage> Hand(Vec2 position) const;
-    /// An animated hero, `height` tall, with its feet at the position. The screen gives it its rig.
+    /// An animated hero, `height` tall, with its feet at the position. It idles as the first hero
+    /// until the screen gives it another rig.
     Piece<SkeletonGraphic> Hero(Vec2 feet, float height) const;
     /// The disc that a hero stands on.
     Piece<UIImage> Pedestal(Vec2 feet, float width = 380) const;

@@ -1,6 +1,7 @@
 /// The kit's buttons and switches.
 #include "content/screens/kit/Piece.h"
 #include "engine/render/Sprite.h"
+#include "game/framework/ButtonSound.h"
 
 namespace ragtag {
 namespace {
@@ -15,6 +16,8 @@ Piece<T> AddButton(const Box& parent, std::string name, Vec2 position, Vec2 size
     const Panel face = area.Fill("Face");
     auto& button = area.Add<T>();
     button.face = face;
+    // A switch shows what its screen tells it to, not the sound setting.
+    area.Add<ButtonSound>().isVibrate = true;
     return {button, face.GetEntity()};
 }
 

@@ -13,7 +13,7 @@ namespace ragtag {
 
 class CanvasGroup;
 
-/// An amount that the player has earned but not yet been credited. It reads as empty once it is paid.
+/// An amount that the player has earned but not yet been credited. It reads as empty once it has flown in.
 class OwedReward : public Object {
     friend class AddItemEffectManager;
 
@@ -44,7 +44,7 @@ public:
 
     /// Books a reward now that is shown later, so that closing the screen or quitting cannot lose it.
     Ref<OwedReward> Owe(ItemResourceType itemType, std::int64_t valueReward);
-    /// Flies in a booked reward. One that is paid or under way already only gets its callback.
+    /// Flies in a booked reward. One that has flown or is flying already only gets its callback.
     void ShowItemsUIWithPos(Ref<OwedReward> reward, const Entity& startPos, std::int64_t amountItem,
                             float startScale, Callback<> callback = {});
 
@@ -63,14 +63,12 @@ private:
     Routine FlyFromBadge(Flight flight, Callback<> callback);
     Routine FlyFromPoint(Flight flight, Callback<> callback);
     Routine FlyIn(Flight flight);
-    void Launch(const Flight& flight, std::int64_t share);
-    void Arrive(Entity& icon, Ref<OwedReward> reward, ItemResourceType type, std::int64_t share);
-    void Pay(OwedReward& reward, std::int64_t amount);
+    Routine FlyIcon(Flight flight, std::int64_t share);
+    Vec2 GoalOf(ItemResourceType type) const;
+    static void Pay(OwedReward& reward, std::int64_t amount);
     void PayEverything();
 
     std::vector<std::unique_ptr<OwedReward>> rewards;
-    /// Real time until which the counters show.
-    double showCountersUntil = 0;
 };
 
 }  // namespace ragtag

@@ -1,0 +1,79 @@
+#include "content/screens/common/CommonScreens.h"
+
+#include "content/screens/kit/Kit.h"
+#include "game/framework/PoolingManager.h"
+#include "game/framework/TransitionFX.h"
+#include "game/ui/common/AddItemEffectManager.h"
+#include "game/ui/common/DetailItemPopup.h"
+#include "game/ui/common/ToastMgr.h"
+
+namespace ragtag {
+namespace {
+
+Box AsIcon(Entity& root, std::string_view icon, float size) {
+    root.Add<RectTransform>(Vec2{size, size});
+    root.Add<UIImage>(fmt::format("ui/icons/{}", icon)).keepAspect = true;
+    return root;
+}
+
+void DefineRewardPools() {
+    constexpr float flyingSize = 104;
+    DefinePool(NamePrefabPool::CoinPrefab, 0, [](Entity& root) { AsIcon(root, "coin", flyingSize); });
+    DefinePool(NamePrefabPool::DiamondPrefabs, 0, [](Entity& root) { AsIcon(root, "diamond", flyingSize); });
+    DefinePool(NamePrefabPool::ItemRewardUIShow, 0, [](Entity& root) {
+        AsIcon(root, "coin", 220).Label(TextStyle::Title, {0, -140}).Tinted(Palette::Gold);
+    });
+}
+
+}  // namespace
+
+void RegisterCommonScreens() {
+    RegisterScreen(GlobalUIInfo::SettingPopup, BuildSettingPopup);
+    RegisterScreen(GlobalUIInfo::DetailItemPopup, BuildDetailItemPopup);
+    DefineRewardPools();
+}
+
+void BuildDetailItemPopup(Entity& root) {
+    auto& screen = root.Add<DetailItemPopup>();
+    const Panel panel = PopupFrame(screen, "ITEM", {900, 680});
+    screen.nameText = panel.Caption();
+    const auto well = panel.Inset({0, 85}, {780, 330});
+    well.Rays({}, 320);
+    screen.iconItemImage = well.Icon("shield", {}, 220).Bobbing();
+    screen.detailText = panel.Paragraph("", TextStyle::Large, {0, -190}, {780, 170});
+    panel.CloseButton().OnClick(screen, &DetailItemPopup::CloseClick);
+    OutsideButton(screen).OnClick(screen, &DetailItemPopup::CloseClick);
+}
+
+void AddFade(Entity& managers) {
+    const Panel canvas = AddCanvas(managers, "Fade", CanvasOrder::Fade);
+    const auto curtain = canvas.Shade(Palette::Night).Hidden();
+    curtain.Picture("ui/logo/title", {0, -20}, {620, 240});
+    auto& fade = canvas.Add<TransitionFX>();
+    fade.curtain = curtain.Add<CanvasGroup>();
+    fade.curtain->alpha = 0;
+}
+
+void AddToast(Entity& managers) {
+    const Panel canvas = AddCanvas(managers, "Toast", CanvasOrder::Toast);
+    const auto bubble = canvas.Surface("bubble", {0, -190}, {1000, 108}).At(Anchor::Top).Hidden();
+    auto& toast = canvas.Add<ToastMgr>();
+    toast.toastText = bubble.Paragraph("", TextStyle::Body, {0, 5}, {930, 84}).Plain();
+    toast.panel = bubble.Add<CanvasGroup>();
+}
+
+void AddScreenStack(Entity& scene) { AddCanvas(scene, "Screens", CanvasOrder::Menu).Add<CanvasManager>(); }
+
+void AddRewardFlyIn(Entity& scene) {
+    const Panel canvas = AddCanvas(scene, "Rewards", CanvasOrder::Rewards);
+    const Panel counters = CurrencyCounters(canvas.GetEntity());
+    auto& flyIn = canvas.Add<AddItemEffectManager>();
+    flyIn.canvasUI = canvas;
+    flyIn.posRewardUI = canvas.Group("Badges", {0, 40});
+    flyIn.posCoinUI = counters.GetEntity().Find("Coin");
+    flyIn.posDiamondUI = counters.GetEntity().Find("Diamond");
+    flyIn.counters = counters.Add<CanvasGroup>();
+    flyIn.counters->alpha = 0;
+}
+
+}  // namespace ragtag
