@@ -10,18 +10,21 @@
 namespace ragtag {
 namespace {
 
-Box AsIcon(Entity& root, std::string_view icon, float size) {
-    root.Add<RectTransform>(Vec2{size, size});
+void BuildFlyingIcon(Entity& root, std::string_view icon) {
+    root.Add<RectTransform>(Vec2{104, 104});
     root.Add<UIImage>(fmt::format("ui/icons/{}", icon)).keepAspect = true;
-    return root;
 }
 
 void DefineRewardPools() {
-    constexpr float flyingSize = 104;
-    DefinePool(NamePrefabPool::CoinPrefab, 0, [](Entity& root) { AsIcon(root, "coin", flyingSize); });
-    DefinePool(NamePrefabPool::DiamondPrefabs, 0, [](Entity& root) { AsIcon(root, "diamond", flyingSize); });
+    DefinePool(NamePrefabPool::CoinPrefab, 0, [](Entity& root) { BuildFlyingIcon(root, "coin"); });
+    DefinePool(NamePrefabPool::DiamondPrefabs, 0, [](Entity& root) { BuildFlyingIcon(root, "diamond"); });
     DefinePool(NamePrefabPool::ItemRewardUIShow, 0, [](Entity& root) {
-        AsIcon(root, "coin", 220).Label(TextStyle::Title, {0, -140}).Tinted(Palette::Gold);
+        const Panel badge(root.Add<RectTransform>());
+        // Darkens whatever screen it appears on.
+        badge.Glow({0, -30}, 760, Palette::Ink);
+        badge.Rays({}, 560, Palette::Gold);
+        badge.Icon("coin", {}, 220).Named("Icon");
+        badge.Label(TextStyle::Title, {0, -160});
     });
 }
 
@@ -56,9 +59,9 @@ void AddFade(Entity& managers) {
 
 void AddToast(Entity& managers) {
     const Panel canvas = AddCanvas(managers, "Toast", CanvasOrder::Toast);
-    const auto bubble = canvas.Surface("bubble", {0, -190}, {1000, 108}).At(Anchor::Top).Hidden();
+    const auto bubble = canvas.Surface("bubble", {0, -178}, {1000, 132}).At(Anchor::Top).Hidden();
     auto& toast = canvas.Add<ToastMgr>();
-    toast.toastText = bubble.Paragraph("", TextStyle::Body, {0, 5}, {930, 84}).Plain();
+    toast.toastText = bubble.Paragraph("", TextStyle::Body, {0, 5}, {930, 100}).Plain();
     toast.panel = bubble.Add<CanvasGroup>();
 }
 
@@ -67,9 +70,10 @@ void AddScreenStack(Entity& scene) { AddCanvas(scene, "Screens", CanvasOrder::Me
 void AddRewardFlyIn(Entity& scene) {
     const Panel canvas = AddCanvas(scene, "Rewards", CanvasOrder::Rewards);
     const Panel counters = CurrencyCounters(canvas.GetEntity());
+    const Panel badges = canvas.Group("Badges", {0, 40});
     auto& flyIn = canvas.Add<AddItemEffectManager>();
-    flyIn.canvasUI = canvas;
-    flyIn.posRewardUI = canvas.Group("Badges", {0, 40});
+    flyIn.canvasUI = canvas.Fill("Icons");
+    flyIn.posRewardUI = badges;
     flyIn.posCoinUI = counters.GetEntity().Find("Coin");
     flyIn.posDiamondUI = counters.GetEntity().Find("Diamond");
     flyIn.counters = counters.Add<CanvasGroup>();

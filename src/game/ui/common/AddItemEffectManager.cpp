@@ -31,19 +31,22 @@ Ref<Entity> TakeFromPool(NamePrefabPool key, Vec2 position, Entity& parent) {
 
 }  // namespace
 
-void AddItemEffectManager::ShowItemsUI(ItemResourceType itemType, std::int64_t valueReward, int amountItem, Callback<> callback) {
+void AddItemEffectManager::ShowItemsUI(ItemResourceType itemType, std::int64_t valueReward, int amountItem,
+                                       Callback<> callback) {
     const Ref<OwedReward> reward = Owe(itemType, valueReward);
     reward->launched = true;
     StartRoutine(FlyFromBadge({reward, amountItem, posRewardUI->Position()}, std::move(callback)));
 }
 
-void AddItemEffectManager::ShowItemsUIWithPos(ItemResourceType itemType, const Entity& startPos, std::int64_t valueReward,
-                                              std::int64_t amountItem, float startScale, Callback<> callback) {
+void AddItemEffectManager::ShowItemsUIWithPos(ItemResourceType itemType, const Entity& startPos,
+                                              std::int64_t valueReward, std::int64_t amountItem,
+                                              float startScale, Callback<> callback) {
     ShowItemsUIWithPos(Owe(itemType, valueReward), startPos, amountItem, startScale, std::move(callback));
 }
 
-void AddItemEffectManager::ShowItemsUIWithPos(Ref<OwedReward> reward, const Entity& startPos, std::int64_t amountItem,
-                                              float startScale, Callback<> callback) {
+void AddItemEffectManager::ShowItemsUIWithPos(Ref<OwedReward> reward, const Entity& startPos,
+                                              std::int64_t amountItem, float startScale,
+                                              Callback<> callback) {
     if (!reward || std::exchange(reward->launched, true)) return callback();
     StartRoutine(FlyFromPoint({reward, amountItem, startPos.Position(), startScale}, std::move(callback)));
 }
@@ -59,7 +62,7 @@ Routine AddItemEffectManager::FlyFromBadge(Flight flight, Callback<> callback) {
     const Ref<Entity> badge = TakeFromPool(NamePrefabPool::ItemRewardUIShow, flight.start, *posRewardUI);
     badge->SetAsLastSibling();
     badge->SetLocalScale(0);
-    badge->Get<UIImage>()->sprite = IconOf(flight.reward->type);
+    badge->Find("Icon")->Get<UIImage>()->sprite = IconOf(flight.reward->type);
     badge->GetInChildren<UIText>()->SetText(AbbrevationUtility::AbbreviateNumber(flight.reward->value));
     Tween::Scale(*badge, 1, BadgeSeconds).RealTime();
     co_await RealSeconds(BadgeSeconds);
@@ -94,7 +97,8 @@ Routine AddItemEffectManager::FlyIn(Flight flight) {
 Routine AddItemEffectManager::FlyIcon(Flight flight, std::int64_t share) {
     const ItemResourceType type = flight.reward->type;
     const bool isDiamond = type == ItemResourceType::Diamond;
-    const Ref<Entity> icon = TakeFromPool(isDiamond ? NamePrefabPool::DiamondPrefabs : NamePrefabPool::CoinPrefab, flight.start, *canvasUI);
+    const Ref<Entity> icon = TakeFromPool(
+        isDiamond ? NamePrefabPool::DiamondPrefabs : NamePrefabPool::CoinPrefab, flight.start, *canvasUI);
     UIImage& image = *icon->Get<UIImage>();
     Tween::KillAllInside(*icon);
     image.color = Color::White();

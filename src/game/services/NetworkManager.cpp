@@ -1,0 +1,12 @@
+#include "game/services/NetworkManager.h"
+
+#include "game/framework/SplashSceneManager.h"
+
+namespace ragtag {
+
+void NetworkManager::ClickRetry() {
+    panel->SetActive(false);
+    SplashSceneManager::Instance().CheckRetry();
+}
+
+}  // namespace ragtag
