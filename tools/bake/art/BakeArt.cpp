@@ -53,6 +53,13 @@ art_format::SpriteRecord Describe(const std::string& name, const SheetPart& part
     return record;
 }
 
+/// Dense art is shown at its own size too, where a fine picture would shimmer for want of mipmaps. So its
+/// pictures climb from plain to fully dense.
+double DensityOfPicture(double density, size_t index, size_t count) {
+    if (density <= 1 || count == 1) return density;
+    return std::pow(density, static_cast<double>(index) / static_cast<double>(count - 1));
+}
+
 void BakeVariant(const SheetJob& job, const std::string& name, const std::string& style, ArtFile& baked) {
     const SvgSheet sheet(job.svg, style);
     const double unitsPerWindow = name.starts_with("ui/") ? ScreenHeight : WorldHeight;
@@ -62,7 +69,8 @@ void BakeVariant(const SheetJob& job, const std::string& name, const std::string
         std::vector<std::string> pictures;
         // A part that this skin hides keeps its name and has no pictures.
         for (size_t i = 0; bounds.width > 0 && i < job.windowHeights.size(); ++i) {
-            const double scale = std::min(job.windowHeights[i] / unitsPerWindow * part.density,
+            const double density = DensityOfPicture(part.density, i, job.windowHeights.size());
+            const double scale = std::min(job.windowHeights[i] / unitsPerWindow * density,
                                           LongestSide / std::max(bounds.width, bounds.height));
             const int width = static_cast<int>(std::ceil(bounds.width * scale));
             const int height = static_cast<int>(std::ceil(bounds.height * scale));
