@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/actors/ActorExtras.h"
+#include "content/levels/Levels.h"
 #include "content/scenes/Scenes.h"
 #include "content/screens/common/CommonScreens.h"
 #include "content/services/Services.h"
@@ -11,6 +12,7 @@ namespace ragtag {
 void RegisterContent() {
     Layers::SetUpMatrix();
     RegisterScenes();
+    RegisterLevels();
     RegisterCommonScreens();
     RegisterServiceObjects();
     RegisterFlungParts();

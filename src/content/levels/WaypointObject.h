@@ -7,5 +7,7 @@ namespace ragtag {
 
 /// Adds an inactive child that points at `owner` whenever it is activated.
 Entity& AddWaypoint(Entity& owner, WaypointKind kind);
+/// Adds an inactive arrow that bobs over a goal while it is in view.
+Entity& AddGoalArrow(Entity& owner, Vec2 tip);
 
 }  // namespace ragtag

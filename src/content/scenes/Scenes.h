@@ -7,6 +7,7 @@ class Entity;
 
 void BuildStartScene(Entity& root);
 void BuildMainScene(Entity& root);
+void BuildDarkness(Entity& root);
 void RegisterScenes();
 
 }  // namespace ragtag

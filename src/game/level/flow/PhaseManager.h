@@ -43,7 +43,6 @@ public:
     std::vector<Ref<Entity>> listPosSpawnSmallCoin;
     std::vector<Ref<Entity>> listPosSpawnBigCoin;
     std::vector<Ref<Entity>> listPosSpawnAirdrop;
-    bool canSpawnSkin = false;
 
     /// Game time at `StartGame`.
     double startSurvivalTime = 0;
@@ -64,9 +63,7 @@ public:
     void StartGame();
 
     // The squad and its start slots.
-    /// Where the ten slots lie around the block's centre, in roster order. A hero's feet are `SlotHeight`
-    /// lower.
-    static std::array<Vec2, 10> SlotOffsets();
+    /// How far above the feet of its hero a slot lies.
     static constexpr float SlotHeight = 1.35f;
     /// Creates a hero's prepared object in the level. The caller sets it up and adds it to the squad.
     CharacterZombieBase& CreateMember(int id, Vec2 position);
@@ -109,14 +106,14 @@ public:
     void SpawnAirDrop();
 
 private:
-    CharacterZombieBase& PlaceOnSlot(int id, Vec2 slot);
+    CharacterZombieBase& PlaceOnSlot(int id);
     void StartBonusCountdown();
     Routine CountdownTimeLevelBonus();
     bool IsGoalReached() const;
-    void PickBossSkin();
     Routine WaitPhaseStarted(int waveID);
     Routine SpawnZombieIdleInHomeIE();
-    Routine WaitSpawnCharacter(bool spawnForTut);
+    void OccupyTeammatePoint(Entity& point);
+    Routine WaitSpawnCharacter();
     Routine WaitRespawnSmallCoin(Ref<Entity> point);
     Routine WaitSpawnBigCoin();
     Routine WaitSpawnAirDrop();

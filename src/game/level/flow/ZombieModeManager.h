@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
-#include "game/config/GameTypes.h"
+#include "engine/render/SortingLayer.h"
+#include "game/framework/EventDispatcher.h"
 #include "game/framework/Singletons.h"
 
 namespace ragtag {
@@ -13,7 +15,6 @@ namespace ragtag {
 class CharacterZombieBase;
 class Joystick;
 class SkeletonModel;
-struct Event;
 
 class ZombieModeManager : public SingletonComponent<ZombieModeManager> {
 public:
@@ -79,7 +80,7 @@ public:
     bool AllCharacterFullHealth() const;
     void SetPlayerCanShoot(bool value);
     void SetPlayerCanMove(bool value);
-    void SetPlayerLayer(std::string_view layerName);
+    void SetPlayerLayer(SortingLayer layer);
     void SetAllCharacterStatus(bool active);
     void CheckSizeCameraWithCharacterAlive();
 
@@ -123,6 +124,8 @@ public:
     void SetPercentIncreaseSpeedTeamate();
 
     // Rewards.
+    /// A random skin that somebody in the living squad lacks and has not been offered, if there is one.
+    std::optional<SkinChange> DrawNewSkin() const;
     void SetNewSkinUnlock(int idChar, int idSkin);
     void CheckNewSkinCompleted();
     void CheckNewCharacterRescue(int id);
@@ -155,6 +158,7 @@ private:
     Ref<Entity> lastZombieTargetLockOn;
     /// Set from the moment the squad walks into it.
     Ref<Entity> enteredGate;
+    mutable std::vector<Collider*> nearby;
     Vec2 currentPosCentralMove;
     int countCharacterTeleted = 0;
     bool isCheer = false;

@@ -6,10 +6,14 @@
 namespace ragtag {
 
 class Camera;
+class CameraFollow;
+class CameraShake;
 
 class CameraController : public SingletonComponent<CameraController> {
 public:
     Ref<Camera> mainCamera;
+    Ref<CameraFollow> cameraFollow;
+    Ref<CameraShake> cameraShake;
 
     void SetFollowPlayer(Entity& target);
     void MoveToPlayerPos(const Entity& target);

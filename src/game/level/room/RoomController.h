@@ -16,6 +16,8 @@ class ZombieBase;
 class RoomController : public Component {
 public:
     static constexpr int maxZombieOnMapAtTime = 20;
+    /// Seconds between the zombies of one burst.
+    static constexpr float SpawnInterval = 0.4f;
 
     // Set by the layout.
     std::vector<WaveInfo> listWaveInfo;
@@ -64,6 +66,7 @@ private:
     int DrawBurstSize(int waveID) const;
     void SpawnNextOfWave(int waveID, GroundPosSpawnZombieController& hole);
     void Release(ZombieBase& enemy, int level, int waveID, GroundPosSpawnZombieController& hole);
+    void CountDefeat(ZombieBase& enemy);
     void ShowKillCount();
     MissionInLevelController* ActiveMission() const;
     void HideMissionPointer() { HideWayPoint(true); }

@@ -1,0 +1,103 @@
+#include "content/levels/RoomFixtures.h"
+
+#include "content/levels/WaypointObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
+#include "engine/skeleton/SkeletonModel.h"
+#include "game/framework/Layers.h"
+#include "game/level/parts/Scenery.h"
+#include "game/level/room/ColliderRangeSpawnZombieController.h"
+#include "game/level/room/GateCompletedController.h"
+#include "game/level/room/GroundPosSpawnZombieController.h"
+#include "game/level/room/SlotSpawnCharacterController.h"
+#include "game/level/room/ZombieGuide.h"
+#include "game/ui/common/IdleMotion.h"
+
+namespace ragtag {
+namespace {
+
+constexpr Vec2 CellArea{LevelPlan::CellSize, LevelPlan::CellSize};
+
+Entity& AddSensor(Entity& parent, std::string name, Vec2 position) {
+    Entity& sensor = parent.AddChild(std::move(name), position);
+    sensor.layer = Layers::SquadSensor;
+    return sensor;
+}
+
+}  // namespace
+
+void BuildStartSlot(Entity& root) {
+    constexpr Vec2 feet{0, -PhaseManager::SlotHeight};
+    root.layer = Layers::Ghost;
+    auto& slot = root.Add<SlotSpawnCharacterController>();
+    slot.myCollider = root.Add<BoxCollider>(Vec2{2.2f, 2}, feet + Vec2{0, 0.6f}).AsTrigger();
+    root.AddChild("Pad", feet).Add<SpriteRenderer>("props/common/slot", SortingLayer::Decal, 1);
+
+    slot.mainSkeleton = root.AddChild("NextHero", feet).Add<SkeletonModel>();
+    slot.mainSkeleton->color = {0.55f, 0.6f, 0.8f, 1};
+    slot.plusIconObj = root.AddChild("Plus", feet + Vec2{0, 0.35f});
+    slot.plusIconObj->Add<SpriteRenderer>("props/common/plus", SortingLayer::Character, 40);
+    slot.plusIconObj->Add<IdleBob>(Vec2{0, 0.06f}, 1.8f);
+}
+
+Entity& AddWaveArea(Entity& root, const std::vector<Cell>& cells) {
+    const Vec2 middle = LevelPlan::Centre(cells[cells.size() / 2]);
+    Entity& area = AddSensor(root, "WaveArea", middle);
+    for (const Cell cell : cells)
+        area.Add<BoxCollider>(CellArea, LevelPlan::Centre(cell) - middle).AsTrigger();
+    area.Add<ColliderRangeSpawnZombieController>();
+    return area;
+}
+
+GroundPosSpawnZombieController& BuildHole(Entity& root) {
+    auto& hole = root.Add<GroundPosSpawnZombieController>();
+    hole.mainSkeleton = root.Add<SkeletonModel>("props/hole");
+    hole.mainSkeleton->SetSorting(SortingLayer::Decal);
+    hole.mainSkeleton->Play("idle", {.loop = true});
+    return hole;
+}
+
+void AddZombieGuide(Entity& root) {
+    Entity& marker = root.AddChild("ZombieGuide");
+    auto& guide = marker.Add<ZombieGuide>();
+    guide.waypoint = AddWaypoint(marker, WaypointKind::Zombies);
+    guide.arrow = AddGoalArrow(marker, {0, 0.4f});
+    guide.arrow->AddChild("Mark", {0, 1.75f})
+        .Add<SpriteRenderer>("props/common/mark_zombies", SortingLayer::UI, -1)
+        .GetEntity()
+        .SetLocalScale(1.5f);
+}
+
+GateCompletedController& BuildGate(Entity& root) {
+    auto& gate = root.Add<GateCompletedController>();
+    gate.mainSkeleton = root.Add<SkeletonModel>("props/gate");
+    gate.mainSkeleton->SetSorting(SortingLayer::Decor);
+    gate.infoMissionText = root.AddChild("Info", {0, 3.5f}).Add<WorldText>("", TextFormat{.size = 0.55f});
+    gate.infoMissionText->SetSorting(SortingLayer::Decor, 1);
+    gate.arrowObj = AddGoalArrow(root, {0, 0.9f});
+    gate.waypoint = AddWaypoint(root, WaypointKind::Gate);
+
+    gate.colliderWinObj = AddSensor(root, "Threshold", {0, 0.2f});
+    gate.colliderWinObj->Add<BoxCollider>(Vec2{3.2f, 0.6f}).AsTrigger();
+    gate.colliderWinObj->Add<ColliderCompletedGate>();
+    return gate;
+}
+
+void AddCover(Entity& root, const LevelPlan& plan) {
+    const auto cells = plan.CellsOf(Glyph::Hidden);
+    if (cells.empty()) return;
+    Rect area{LevelPlan::Centre(cells.front()), LevelPlan::Centre(cells.front())};
+    for (const Cell cell : cells) area = area.Including(LevelPlan::Centre(cell));
+    area = area.Expanded(LevelPlan::CellSize / 2);
+
+    Entity& cover = AddSensor(root, "Cover", {area.min.x, area.max.y});
+    cover.Add<BoxCollider>(area.Expanded(0.5f).Size(), area.Centre() - cover.LocalPosition()).AsTrigger();
+    auto& sprite =
+        cover.Add<SpriteRenderer>(fmt::format("rooms/{}/wall_top", plan.theme), SortingLayer::Dark, -1);
+    sprite.size = area.Size();
+    sprite.tiled = true;
+    cover.Add<TriggerBlack>().spriteRenderer = sprite;
+}
+
+}  // namespace ragtag

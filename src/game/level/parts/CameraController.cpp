@@ -1,0 +1,43 @@
+#include "game/level/parts/CameraController.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/CameraFollow.h"
+#include "engine/render/CameraShake.h"
+#include "engine/tween/Tween.h"
+
+namespace ragtag {
+namespace {
+
+constexpr float ZoomSpeed = 5;
+
+}  // namespace
+
+void CameraController::SetFollowPlayer(Entity& target) { cameraFollow->targets = {{target}}; }
+
+void CameraController::MoveToPlayerPos(const Entity& target) { mainCamera->SetPosition(target.Position()); }
+
+void CameraController::SetCameraFollow(bool follow) {
+    cameraFollow->followHorizontal = cameraFollow->followVertical = follow;
+}
+
+void CameraController::SetOffsetXToCenter() { cameraFollow->offset = {}; }
+
+void CameraController::SetCameraBoundaries(const Rect& boundaries) {
+    cameraFollow->limits = numericBoundaries = boundaries;
+}
+
+void CameraController::ChangeSizeCamera(float size) { mainCamera->orthographicSize = size; }
+
+void CameraController::ChangeSizeCameraSmooth(float size) {
+    Tween::Kill(*this);
+    Tween::Value(*this, mainCamera->orthographicSize, size, ZoomSpeed,
+                 [this](float value) { ChangeSizeCamera(value); })
+        .SpeedBased()
+        .SetEase(Ease::Linear);
+}
+
+void CameraController::ShakeCamera() { cameraShake->Shake(0); }
+
+Rect CameraController::View() const { return mainCamera->ViewRect(); }
+
+}  // namespace ragtag
