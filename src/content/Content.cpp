@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/actors/ActorExtras.h"
+#include "content/effects/Effects.h"
 #include "content/levels/Levels.h"
 #include "content/scenes/Scenes.h"
 #include "content/screens/common/CommonScreens.h"
@@ -16,6 +17,8 @@ void RegisterContent() {
     RegisterCommonScreens();
     RegisterServiceObjects();
     RegisterFlungParts();
+    RegisterBursts();
+    RegisterAuras();
 }
 
 }  // namespace ragtag
