@@ -1,0 +1,255 @@
+/// The save file: its bytes, its backup, and what survives damage, a full disk and a kill.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <nlohmann/json.hpp>
+
+#include "TestLog.h"
+#include "game/config/GameConfiguration.h"
+#include "game/savegame/SaveRepair.h"
+#include "platform/json/JsonRecord.h"
+#include "support/Mutation.h"
+#include "support/ServicesTest.h"
+
+namespace ragtag {
+namespace {
+
+using namespace testing;
+
+/// While it lasts, writes beyond that size fail as on a full disk, whoever runs the test.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : previousHandler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &previous);
+        const rlimit limit{bytes, previous.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+
+private:
+    rlimit previous{};
+    void (*previousHandler)(int);
+};
+
+class SaveFileTest : public ServicesTest {
+protected:
+    /// Leaves 2000 coins in the main file and 1000 in the backup.
+    void PlayAndQuit() {
+        Launch();
+        Data().SetCoin(1000);
+        Data().SetCoin(2000);
+        Quit();
+    }
+    nlohmann::ordered_json RecordIn(const std::string& file) {
+        return nlohmann::ordered_json::parse(nlohmann::json::parse(ReadPlain(file))["_values"][0].get<std::string>());
+    }
+};
+
+TEST_F(SaveFileTest, AFirstStartWritesANewPlayerInTheFixedFormat) {
+    Launch();
+    EXPECT_THAT(ReadPlain("mwovjtpamcjaytifnhyqlbprths"),
+                StartsWith(R"({"_keys":["GameDataSave"],"_values":["{\"MuteAll\":false,\"Music\":true,)"));
+    const auto record = RecordIn(SaveFile);
+    EXPECT_EQ(record.size(), 54);
+    EXPECT_EQ(record["FirstOpen"], true);
+    EXPECT_EQ(record["FirstDate"], "2030-06-15 12:00:00");
+    EXPECT_EQ(record["SubDate"], record["FirstDate"]);
+    EXPECT_EQ(record["Coin"], 150);
+    EXPECT_EQ(record["Diamond"], 5);
+    EXPECT_EQ(record["LevelUnlocked"], -1);
+    EXPECT_EQ(record["listCharacterData"].dump(), R"([{"id":0,"level":1,"selectedSkin":0,"UnlockedSkin":[0]}])");
+    EXPECT_EQ(record["ListItemIngameData"].dump(), R"([{"type":9,"amount":1},{"type":3,"amount":1},{"type":2,"amount":1}])");
+}
+
+TEST_F(SaveFileTest, TheBackupHoldsTheStateBeforeTheLatestChange) {
+    PlayAndQuit();
+    EXPECT_EQ(RecordIn(SaveFile)["Coin"], 2000);
+    EXPECT_EQ(RecordIn(BackupFile)["Coin"], 1000);
+    EXPECT_THAT(folder.Names(), Contains(HasSubstr(SaveFile)).Times(2));
+
+    std::filesystem::remove(folder.path / SaveFile);
+    Launch();
+    EXPECT_EQ(Data().Coin(), 1000);
+
+    Data().SetCoin(3000);
+    SaveGameManager::I().Save(true, true, true);
+    EXPECT_EQ(RecordIn(BackupFile)["Coin"], 1000) << "nothing had changed, so nothing is rotated";
+}
+
+TEST_F(SaveFileTest, EverythingPlayedForComesBackAfterARelaunch) {
+    Launch();
+    Data().SetCharacterAvailable(7);
+    Data().UnlockCharacter(7);
+    Data().UnlockSkinByIdCharacter(7, 2);
+    Data().SetSkinCharacterGetNew(0, 3);
+    Data().SetItemIngameEquip(ItemIngameType::Shield, 2);
+    Data().SetBossDefeatInLevel(11);
+    Data().SetPresonalItemData({4, PersonalRewardType::ITEM, 2, 5'000'000'000, 1, true, false});
+    Data().SetStartAngleSpin(123.456f);
+    Data().SetCurrentLevel(100);
+    const std::string before = Data().GetData();
+    Launch();
+    EXPECT_EQ(Data().GetData(), before);
+}
+
+TEST_F(SaveFileTest, AbsentMembersTakeANewPlayersValuesAndUnknownOnesAreIgnored) {
+    PlayAndQuit();
+    WriteRecord(SaveFile, R"({"Coin": 77, "FromALaterVersion": [1, {}]})");
+    Launch();
+    EXPECT_EQ(Data().Coin(), 77);
+    EXPECT_EQ(Data().Diamond(), 5);
+    EXPECT_EQ(Data().AmountItemIngame(ItemIngameType::Shield), 1);
+}
+
+TEST_F(SaveFileTest, ADamagedMainFileFallsBackAndNeverBecomesTheBackup) {
+    const std::vector<std::function<void()>> damages = {
+        [&] { folder.Write(SaveFile, folder.Read(SaveFile).substr(0, 500)); },
+        [&] { folder.Write(SaveFile, ""); },
+        [&] { folder.Write(SaveFile, ReadPlain(SaveFile)); },
+        [&] { WritePlain(SaveFile, std::string(200'000, '[')); },
+        [&] { WritePlain(SaveFile, R"({"_keys": ["GameDataSave"], "_values": []})"); },
+        [&] { WriteRecord(SaveFile, R"({"Coin": "many"})"); },
+        [&] { WriteRecord(SaveFile, R"({"listCharacterData": [7]})"); },
+        [&] { std::filesystem::remove(folder.path / SaveFile), std::filesystem::create_directory(folder.path / SaveFile); },
+    };
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(&damage - damages.data());
+        PlayAndQuit();
+        damage();
+        const CapturedLog log;
+        Launch();
+        EXPECT_EQ(Data().Coin(), 1000);
+        EXPECT_EQ(RecordIn(BackupFile)["Coin"], 1000);
+        EXPECT_THAT(log.errors, Contains(HasSubstr("using its backup")));
+    }
+}
+
+TEST_F(SaveFileTest, FilesThatThisDeviceCannotReadAreKeptAndANewPlayerStarts) {
+    for (const char* identifier : {"another device\n", "\n", ""}) {
+        SCOPED_TRACE(identifier);
+        PlayAndQuit();
+        const std::string main = folder.Read(SaveFile), backup = folder.Read(BackupFile);
+        folder.Write("device-id", identifier);
+        const CapturedLog log;
+        Launch();
+        EXPECT_EQ(Data().Coin(), 150);
+        EXPECT_THAT(log.errors, ElementsAre(HasSubstr("starting afresh")));
+
+        std::vector<std::string> kept;
+        for (const std::string& name : folder.Names()) kept.push_back(folder.Read(name));
+        EXPECT_THAT(kept, IsSupersetOf({main, backup}));
+    }
+}
+
+TEST_F(SaveFileTest, AFullDiskKeepsBothFilesAndTheNextChangeIsWritten) {
+    PlayAndQuit();
+    Launch();
+    const std::string main = folder.Read(SaveFile), backup = folder.Read(BackupFile);
+    const CapturedLog log;
+    {
+        const FileSizeLimit full(100);
+        for (const int coins : {3000, 4000, 5000}) Data().SetCoin(coins);
+    }
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Cannot write")));
+    EXPECT_EQ(folder.Read(SaveFile), main);
+    EXPECT_EQ(folder.Read(BackupFile), backup);
+
+    Data().SetMusic(false);
+    Launch();
+    EXPECT_EQ(Data().Coin(), 5000);
+}
+
+TEST_F(SaveFileTest, PlayGoesOnWhereNothingCanBeWritten) {
+    folder.Write("file", "");
+    settings.dataFolder = folder.path / "file/data";
+    const CapturedLog log;
+    Launch();
+    Data().SetCoin(20);
+    EXPECT_EQ(Data().Coin(), 20);
+    EXPECT_THAT(log.errors, SizeIs(AllOf(Ge(1), Le(2))));
+}
+
+TEST_F(SaveFileTest, AKillInTheMiddleOfWritingLosesNoFinishedChange) {
+    PlayAndQuit();
+    RandomStream random(3);
+    for (int round = 0; round < 40; ++round) {
+        int progress[2];
+        ASSERT_EQ(pipe(progress), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(progress[0]);
+            Launch();
+            for (std::int64_t coins = Data().Coin() + 1;; ++coins) {
+                Data().SetCoin(coins);
+                if (write(progress[1], &coins, sizeof coins) < 0) _exit(1);
+            }
+        }
+        close(progress[1]);
+        std::int64_t finished = 0;
+        ASSERT_GT(read(progress[0], &finished, sizeof finished), 0);
+        usleep(random.Range(0, 3000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (read(progress[0], &finished, sizeof finished) > 0) continue;
+        close(progress[0]);
+
+        Launch();
+        EXPECT_THAT(Data().Coin(), AnyOf(finished, finished + 1));
+        Quit();
+    }
+}
+
+TEST_F(SaveFileTest, ValuesOutOfRangeAreBroughtBackToAPlayableGame) {
+    PlayAndQuit();
+    WriteRecord(SaveFile, R"({"CurrentLevel": -5, "LevelUnlocked": 900, "Coin": -1, "Diamond": 40, "CharacterType": 44,
+        "IdSelectSkinTut": 9, "ListCharacterAvailableID": [],
+        "listCharacterData": [{"id": 77}, {"id": 3, "level": -2, "selectedSkin": 8, "UnlockedSkin": [2, 2, 8]}, {"id": 3}],
+        "ListItemIngameSlotEquiped": [{"slotID": 0, "type": 99}, {"slotID": 7, "type": 9}],
+        "ListPersonalItemData": [{"id": 0, "rewardType": 1, "rewardID": 50}]})");
+    Launch();
+    EXPECT_EQ(Data().CurrentLevel(), 0);
+    EXPECT_EQ(Data().LevelUnlocked(), 100);
+    EXPECT_EQ(Data().Coin(), 0);
+    EXPECT_EQ(Data().Diamond(), 40);
+    EXPECT_EQ(Data().CharacterType(), 9);
+    EXPECT_EQ(Data().IdSelectSkinTut(), -1);
+    EXPECT_THAT(Data().ListCharacterData(), ElementsAre(CharacterData{}, CharacterData{3, 1, 0, {2, 0}}));
+    EXPECT_THAT(Data().ListCharacterAvailableID(), ElementsAre(0, 3));
+    EXPECT_THAT(Data().ListItemIngameSlotEquiped(), ElementsAre(ItemIngameSlotEquipData{0, ItemIngameType::None}));
+    EXPECT_THAT(Data().ListPersonalItemData(), IsEmpty());
+}
+
+TEST_F(SaveFileTest, AMangledRecordIsRefusedOrMadeSound) {
+    Launch();
+    Data().SetCharacterAvailable(7);
+    Data().UnlockCharacter(7);
+    Data().SetSkinCharacterGetNew(7, 1);
+    Data().SetItemIngameEquip(ItemIngameType::Shield, 0);
+    Data().SetPresonalItemData({.rewardValue = 2});
+    const std::string sound = Data().GetData();
+
+    RandomStream random(5);
+    int accepted = 0;
+    for (int round = 0; round < 3000; ++round) {
+        const std::string text = Mutate(sound, random);
+        if (!Data().SetData(text)) continue;
+        ++accepted;
+        SCOPED_TRACE(text);
+        EXPECT_THAT(Data().CurrentLevel(), AllOf(Ge(0), Le(GameConfiguration::TotalLevel)));
+        EXPECT_GT(Data().TotalDameOfAllCharacter(), 0);
+        EXPECT_GT(Data().AverageCoinUpgradeCharacter(), 0);
+        GameDataSave rewritten;
+        EXPECT_EQ(ReadJson(Data().GetData(), rewritten), "");
+        EXPECT_FALSE(RepairSave(rewritten));
+    }
+    EXPECT_THAT(accepted, AllOf(Gt(300), Lt(2700)));
+}
+
+}  // namespace
+}  // namespace ragtag

@@ -1,0 +1,93 @@
+/// The platform's embedded defaults: time texts, preferences, the analytics file and link checks.
+#include "platform/Platform.h"
+
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "TestLog.h"
+#include "platform/cloud/AnalyticsFile.h"
+#include "platform/net/Url.h"
+#include "support/Mutation.h"
+#include "support/TemporaryFolder.h"
+
+namespace ragtag {
+namespace {
+
+using namespace testing;
+
+TEST(TimeText, ReadsBackOnlyWhatItWrites) {
+    const LocalTime leapEve = ParseTime("2028-12-31 23:59:58").value();
+    EXPECT_EQ(FormatTime(leapEve + std::chrono::seconds(2)), "2029-01-01 00:00:00");
+    EXPECT_EQ(DayOfYear(leapEve), 366);
+    EXPECT_EQ(DayOfMonth(leapEve), 31);
+    for (const char* text : {"", "0", "2029-02-29 10:00:00", "2028-01-01 24:00:00", "2028/01/01 10:00:00", "2028-01-01 1x:00:00"}) {
+        EXPECT_FALSE(ParseTime(text)) << text;
+    }
+}
+
+TEST(Links, OnlyWebAndStoreSchemesPass) {
+    for (const char* url : {"http://a.example", "HTTPS://a.example/?x=1&y=2", "market://details?id=a"}) {
+        EXPECT_TRUE(IsOpenableLink(url)) << url;
+    }
+    for (const char* url : {"", "file:///etc/passwd", "javascript:x", "--help", "http://", "http://a b", "http://a\nb"}) {
+        EXPECT_FALSE(IsOpenableLink(url)) << url;
+    }
+    EXPECT_FALSE(IsWebUrl("market://details?id=a"));
+}
+
+class DataFolderTest : public Test {
+protected:
+    Preferences LoadPreferences() {
+        Preferences preferences(data);
+        preferences.Load();
+        return preferences;
+    }
+
+    TemporaryFolder folder;
+    DataFolder data{folder.path, /*syncWrites=*/true};
+};
+
+TEST_F(DataFolderTest, PreferencesOutliveTheRunAndADamagedFile) {
+    Preferences written = LoadPreferences();
+    written.SetString("Text", "a \"quoted\"\\\n\xC3\xA9");
+    written.SetInt("Count", -7);
+    EXPECT_EQ(LoadPreferences().GetInt("Count"), -7);
+    EXPECT_EQ(LoadPreferences().GetInt("Text", 9), 9);
+
+    folder.Write("preferences.json", "{\"Count\": ");
+    const CapturedLog log;
+    EXPECT_EQ(LoadPreferences().GetString("Text"), "a \"quoted\"\\\n\xC3\xA9");
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("using its backup")));
+}
+
+TEST_F(DataFolderTest, MangledPreferencesAreReadOrKeptAside) {
+    const CapturedLog log;
+    RandomStream random(1);
+    for (int round = 0; round < 200; ++round) {
+        const std::string text = Mutate(R"({"IsRated":1,"StartDay":"2030-06-15 12:00:00","WinCount":12})", random);
+        std::filesystem::remove(folder.path / "preferences.json.unreadable");
+        folder.Write("preferences.json", text);
+        LoadPreferences();
+        EXPECT_EQ(folder.Read(data.Exists("preferences.json") ? "preferences.json" : "preferences.json.unreadable"), text);
+    }
+    EXPECT_THAT(log.errors, Not(IsEmpty()));
+}
+
+TEST_F(DataFolderTest, TheAnalyticsFileStaysBoundedAndWhole) {
+    AnalyticsFile analytics(data);
+    analytics.LogEvent("before consent", {});
+    EXPECT_THAT(folder.Names(), IsEmpty());
+
+    analytics.EnableCollection();
+    for (std::int64_t i = 0; i < 2000; ++i) analytics.LogEvent("filler", {{"text", std::string(1000, 'x')}, {"i", i}});
+    EXPECT_THAT(folder.Names(), SizeIs(2));
+    for (const std::string& name : folder.Names()) EXPECT_LE(data.Size(name), AnalyticsFile::MaxBytes);
+    std::istringstream lines(folder.Read(AnalyticsFile::FileName));
+    nlohmann::json last;
+    for (std::string line; std::getline(lines, line);) last = nlohmann::json::parse(line);
+    EXPECT_EQ(last["params"]["i"], 1999);
+}
+
+}  // namespace
+}  // namespace ragtag
