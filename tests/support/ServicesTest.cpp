@@ -4,9 +4,11 @@
 #include <thread>
 
 #include "content/Content.h"
-#include "content/screens/kit/Kit.h"
+#include "content/screens/common/CommonScreens.h"
 #include "content/services/Services.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Reach.h"
+#include "engine/ui/UIText.h"
 #include "game/ui/common/ToastMgr.h"
 
 namespace ragtag {
@@ -22,10 +24,7 @@ void ServicesTest::Launch(const std::function<void(Platform&)>& script) {
     RegisterContent();
     Scene::SurvivingRoot().BuildChild("Managers", [](Entity& managers) {
         BuildServices(managers);
-        auto& toast = managers.Add<ToastMgr>();
-        const Panel panel = AddCanvas(managers, "Toast", CanvasOrder::Toast).Hidden();
-        toast.panel = panel.Add<CanvasGroup>();
-        toast.toastText = panel.Label(TextStyle::Body);
+        AddToast(managers);
     });
     Run(0.05f);
 }
@@ -78,7 +77,9 @@ std::string ServicesTest::Scramble(std::string bytes) const {
 
 std::string ServicesTest::ReadPlain(const std::string& file) const { return Scramble(folder.Read(file)); }
 
-void ServicesTest::WritePlain(const std::string& file, const std::string& text) const { folder.Write(file, Scramble(text)); }
+void ServicesTest::WritePlain(const std::string& file, const std::string& text) const {
+    folder.Write(file, Scramble(text));
+}
 
 void ServicesTest::WriteRecord(const std::string& file, const std::string& record) const {
     WritePlain(file, nlohmann::json{{"_keys", {"GameDataSave"}}, {"_values", {record}}}.dump());

@@ -13,8 +13,6 @@
 
 namespace ragtag {
 
-class UIText;
-
 class ServicesTest : public testing::Test {
 protected:
     inline static const std::string SaveFile = SaveGameManager::MANDATORY_SAVE_NAME;

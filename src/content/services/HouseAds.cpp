@@ -12,11 +12,13 @@ namespace {
 
 HouseBanner& BuildBanner(Entity& parent) {
     constexpr Vec2 size{1180, BannerClearance - 8};
-    const auto strip = AddCanvas(parent, "Banner", CanvasOrder::Banner).Inset({}, size).Named("Strip").Hidden();
+    const auto strip =
+        AddCanvas(parent, "Banner", CanvasOrder::Banner).Inset({}, size).Named("Strip").Hidden();
     strip.Add<Blocker>();
     auto& banner = strip.Add<HouseBanner>();
     banner.tip.icon = strip.Icon("info", {58, 0}, 72).At(Anchor::Left);
-    banner.tip.title = strip.Label(TextStyle::Small, {112, 19}, 800).At(Anchor::Left).AlignLeft().Tinted(Palette::Gold);
+    banner.tip.title =
+        strip.Label(TextStyle::Small, {112, 19}, 800).At(Anchor::Left).AlignLeft().Tinted(Palette::Gold);
     banner.tip.text = strip.Label(TextStyle::Tiny, {112, -19}, 940).At(Anchor::Left).AlignLeft();
     strip.Tag("TIP", {-66, 0}, 84).At(Anchor::Right);
     return banner;
@@ -26,15 +28,15 @@ HouseAdCard& BuildFullScreenCard(Entity& parent) {
     const Panel root = AddCanvas(parent, "Full-screen ad", CanvasOrder::FullScreenAd).Hidden();
     root.Shade(Palette::Night);
     auto& card = root.Add<HouseAdCard>();
-    const Panel frame = PopupFrame(card, "SURVIVAL TIP", {1440, 720});
+    const Panel frame = PopupFrame(card, "SURVIVAL TIP", {1440, 760});
 
-    const auto well = frame.Inset({-420, 40}, {460, 440});
+    const auto well = frame.Inset({-420, 62}, {460, 440});
     well.Rays({}, 420);
     card.tip.icon = well.Icon("info", {}, 250).Bobbing();
-    card.tip.title = frame.Label(TextStyle::Title, {250, 170}, 780).Tinted(Palette::Gold);
-    card.tip.text = frame.Paragraph("", TextStyle::Large, {250, -30}, {760, 270});
+    card.tip.title = frame.Label(TextStyle::Title, {250, 190}, 780).Tinted(Palette::Gold);
+    card.tip.text = frame.Paragraph("", TextStyle::Large, {250, -5}, {760, 270});
 
-    constexpr Vec2 footer{0, -258};
+    constexpr Vec2 footer{0, -256};
     const Panel countdown = frame.Fill("Countdown");
     const auto bar = countdown.Bar(Tone::Orange, footer, {760, 72});
     card.countdown = countdown;
@@ -42,9 +44,11 @@ HouseAdCard& BuildFullScreenCard(Entity& parent) {
     card.countdownText = bar.Label(TextStyle::Body);
     // Both ways out skip the closing animation, so that the game is back at once.
     countdown.CloseButton().OnClick(card, &HouseAdCard::OnClosed);
-    card.collectButton = frame.TextButton("COLLECT", footer).Pulsing().OnBackKey().OnClick(card, &HouseAdCard::OnClosed);
+    card.collectButton =
+        frame.TextButton("COLLECT", footer).Pulsing().OnBackKey().OnClick(card, &HouseAdCard::OnClosed);
 
-    const auto anywhere = Piece(root.Fill("Continue").Add<Button>()).OnBackKey().OnClick(card, &HouseAdCard::OnClosed);
+    const auto anywhere =
+        Piece(root.Fill("Continue").Add<Button>()).OnBackKey().OnClick(card, &HouseAdCard::OnClosed);
     anywhere.Label("Tap to continue", TextStyle::Large, {0, -296}).Tinted(Palette::Pale).Pulsing();
     card.tapToClose = anywhere;
     return card;

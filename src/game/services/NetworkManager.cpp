@@ -6,7 +6,7 @@ namespace ragtag {
 
 void NetworkManager::ClickRetry() {
     panel->SetActive(false);
-    SplashSceneManager::Instance().CheckRetry();
+    if (SplashSceneManager::Exists()) SplashSceneManager::Instance().CheckRetry();
 }
 
 }  // namespace ragtag

@@ -1,6 +1,7 @@
-/// Ads from the request to the answer: every outcome on a scripted network, and the house cards under a finger.
-#include "TestLog.h"
+/// Ads from the request to the answer: every outcome on a scripted network, and the house cards under a
+/// finger.
 #include "content/services/Services.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "game/framework/EventDispatcher.h"
@@ -70,8 +71,9 @@ TEST_F(ScriptedAdsTest, InterstitialsKeepTheirDistance) {
     EXPECT_TRUE(API::Instance().loadingObj->IsActiveSelf());
     Run(Overlay);
     ads->Close();
-    EXPECT_THAT(TakeEvents(), ElementsAre(R"(InterstitialAd {"AdRequest":"Win"})", "Inter_Impression {}", "Ads_Impression {}",
-                                          R"(InterstitialAd {"AdDisplayed":"Win"})", R"(InterstitialAd {"AdHidden":"Win"})"));
+    EXPECT_THAT(TakeEvents(), ElementsAre(R"(InterstitialAd {"AdRequest":"Win"})", "Inter_Impression {}",
+                                          "Ads_Impression {}", R"(InterstitialAd {"AdDisplayed":"Win"})",
+                                          R"(InterstitialAd {"AdHidden":"Win"})"));
     Run(Interval / 2);
     AskInterstitial();
     EXPECT_THAT(answers, ElementsAre(false, true, false));
@@ -123,8 +125,9 @@ TEST_F(ScriptedAdsTest, AVideoPaysOnlyWhenWatchedAndBeforeLabelsRefresh) {
     ads->FinishRewarded();
     EXPECT_THAT(answers, ElementsAre(false, true));
     EXPECT_THAT(label.answersSeen, ElementsAre(2));
-    EXPECT_THAT(TakeEvents(), ElementsAre(R"(RewardVideoAd {"AdRequest":"Revive"})", "Reward_Impression {}", "Ads_Impression {}",
-                                          R"(RewardVideoAd {"AdDisplayed":"Revive"})", R"(RewardVideoAd {"AdCompleted":"Revive"})",
+    EXPECT_THAT(TakeEvents(), ElementsAre(R"(RewardVideoAd {"AdRequest":"Revive"})", "Reward_Impression {}",
+                                          "Ads_Impression {}", R"(RewardVideoAd {"AdDisplayed":"Revive"})",
+                                          R"(RewardVideoAd {"AdCompleted":"Revive"})",
                                           R"(RewardVideoAd {"AdHidden":"Revive"})"));
 
     ads->available = false;
@@ -159,9 +162,11 @@ TEST_F(ScriptedAdsTest, TheGameStandsStillAndResumesAtItsOwnPaceHoweverTheAdEnds
             const double start = Time::Now();
             Run(fail ? 0.9f : 5);
             EXPECT_EQ(Time::Now(), start);
+            EXPECT_EQ(Mixer().OutputVolume(), fail ? 1 : 0);
             ads->Close();
             Run(0.2f);
             EXPECT_NEAR(Pace(), scale, 1e-3);
+            EXPECT_EQ(Mixer().OutputVolume(), 1);
         }
     }
     EXPECT_THAT(answers, ElementsAre(true, true, false, false));
@@ -187,8 +192,13 @@ TEST_F(ScriptedAdsTest, AnAppOpenAdShowsAtLaunchAndOnReturnUnlessStale) {
     AppOpenAdManager::Instance().LoadAd();
     EXPECT_EQ(ads->showing, AdFormat::AppOpen);
     EXPECT_EQ(Pace(), 0);
-    ads->events({.format = AdFormat::AppOpen, .type = AdEventType::Paid, .revenueMicros = 1500, .adSource = "adapter"});
-    EXPECT_THAT(TakeEvents(), ElementsAre(HasSubstr(R"("revenue":0.0015)"), AllOf(StartsWith("appopen_ad_revenue"), HasSubstr(R"("value":0.0015)"))));
+    ads->events({.format = AdFormat::AppOpen,
+                 .type = AdEventType::Paid,
+                 .revenueMicros = 1500,
+                 .adSource = "adapter"});
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre(HasSubstr(R"("revenue":0.0015)"),
+                            AllOf(StartsWith("appopen_ad_revenue"), HasSubstr(R"("value":0.0015)"))));
     ads->Close();
 
     for (const auto& [away, shows] : {std::pair{5h, false}, {3h, true}}) {
