@@ -1,5 +1,6 @@
 #include "content/levels/RoomScenery.h"
 
+#include "content/services/Services.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
@@ -40,6 +41,7 @@ public:
             AddObstacle(root, cell, Art(fmt::format("prop{}", prop)));
         }
         AddWallColliders();
+        HangInSceneAd();
     }
 
 private:
@@ -83,6 +85,20 @@ private:
         Entity& rim = root.AddChild("Rim", Affine::From(LevelPlan::Centre(cell), turn).Point(ToTopLeft));
         rim.SetLocalRotation(turn);
         rim.Add<SpriteRenderer>(Art("wall_rim"), SortingLayer::Floor, 1);
+    }
+
+    /// On the stretch of bare wall nearest to the start, where it is seen.
+    void HangInSceneAd() {
+        const auto isBare = [&](Cell cell) { return plan.At(cell) == Glyph::Wall && IsFace(cell); };
+        std::vector<Vec2> places;
+        for (const Cell cell : plan.Cells()) {
+            if (isBare(cell) && isBare(cell.Moved(1, 0)))
+                places.push_back(LevelPlan::Centre(cell) + Vec2{CellSize / 2, 0});
+        }
+        if (places.empty()) return;
+        const Vec2 start = LevelPlan::Centre(plan.CellsOf(Glyph::Start).front());
+        const auto distance = [start](Vec2 place) { return (place - start).Length(); };
+        BuildInSceneAd(root.AddChild("In-scene ad", std::ranges::min(places, {}, distance)));
     }
 
     /// Few large boxes, so that nobody catches on a seam: each column's runs of wall, joined sideways.
