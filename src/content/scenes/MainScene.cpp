@@ -1,5 +1,6 @@
 /// The scene that holds both the home screen and level play.
 #include "content/scenes/Scenes.h"
+#include "content/screens/characters/HeroWidgets.h"
 #include "content/screens/common/CommonScreens.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraFollow.h"
@@ -40,6 +41,7 @@ void BuildMainScene(Entity& root) {
     // In the order they are created: the level manager opens a menu that asks about the loaded level.
     BuildCamera(root.AddChild("Camera"));
     BuildDarkness(root.AddChild("Darkness"));
+    AddHeroIcons(root);
     AddScreenStack(root);
     AddRewardFlyIn(root);
     root.AddChild("Level").Add<LevelZombieManager>();
