@@ -3,6 +3,7 @@
 #include "game/framework/CanvasManager.h"
 #include "game/framework/PoolingManager.h"
 #include "game/framework/TransitionFX.h"
+#include "game/level/hud/GameplayMenu.h"
 
 namespace ragtag {
 namespace {
@@ -13,6 +14,7 @@ constexpr float CoveredSeconds = 0.5f;
 }  // namespace
 
 void SceneLoadManager::Load(std::string_view name) {
+    GameplayMenu::Statics().isGamePlay = false;
     isLoading = true;
     StartRoutine(LoadScene(name));
 }

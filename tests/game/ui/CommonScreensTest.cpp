@@ -17,6 +17,7 @@
 #include "game/ui/common/ItemResourceData.h"
 #include "game/ui/common/TextData.h"
 #include "platform/Platform.h"
+#include "support/TemporaryFolder.h"
 
 namespace ragtag {
 namespace {
@@ -24,18 +25,27 @@ namespace {
 using testing::ElementsAre;
 
 TEST(AbbrevationTest, ShortensNumbersAndTimes) {
-    const std::pair<std::int64_t, const char*> numbers[] = {
-        {999, "999"},     {1000, "1.0K"}, {1999, "1.9K"},   {1'234'567, "1.2M"}, {1'000'000'000, "1.0B"},
-        {-1500, "-1.5K"}, {-7, "-7"},     {INT64_MIN, "-9223372036.8B"}};
+    const std::pair<std::int64_t, const char*> numbers[] = {{999, "999"},
+                                                            {1000, "1.0K"},
+                                                            {1999, "1.9K"},
+                                                            {1'234'567, "1.2M"},
+                                                            {1'000'000'000, "1.0B"},
+                                                            {-1500, "-1.5K"},
+                                                            {-7, "-7"},
+                                                            {INT64_MIN, "-9223372036.8B"}};
     for (const auto& [number, text] : numbers) EXPECT_EQ(AbbrevationUtility::AbbreviateNumber(number), text);
 
-    const std::pair<float, const char*> times[] = {{59.9f, "00:59"}, {3600, "60:00"}, {3661, "01:01:01"}, {-3, "00:00"}};
-    for (const auto& [seconds, text] : times) EXPECT_EQ(AbbrevationUtility::AbbrevationTimeAuto(seconds), text);
+    const std::pair<float, const char*> times[] = {
+        {59.9f, "00:59"}, {3600, "60:00"}, {3661, "01:01:01"}, {-3, "00:00"}};
+    for (const auto& [seconds, text] : times)
+        EXPECT_EQ(AbbrevationUtility::AbbrevationTimeAuto(seconds), text);
 }
 
 TEST(ItemCatalogueTest, EveryKindHasAnIcon) {
-    for (const auto type : EnumValues<ItemResourceType>) EXPECT_EQ(IconOf(type) != nullptr, type != ItemResourceType::None);
-    for (const auto type : EnumValues<ItemIngameType>) EXPECT_EQ(IconOf(type) != nullptr, type != ItemIngameType::None);
+    for (const auto type : EnumValues<ItemResourceType>)
+        EXPECT_EQ(IconOf(type) != nullptr, type != ItemResourceType::None);
+    for (const auto type : EnumValues<ItemIngameType>)
+        EXPECT_EQ(IconOf(type) != nullptr, type != ItemIngameType::None);
 }
 
 /// The real start scene, and a main scene without a level or a home screen.
@@ -44,7 +54,7 @@ protected:
     void Launch() {
         app.reset();
         app.emplace();
-        Platform::Current().Launch({.dataFolder = folder, .syncWrites = false});
+        Platform::Current().Launch({.dataFolder = folder.path, .syncWrites = false});
         RegisterContent();
         Prefabs::Register("Scenes/GamePlay", [](Entity& root) {
             AddScreenStack(root);
@@ -52,10 +62,6 @@ protected:
         });
         Scene::LoadAsync("Spl");
         app->Run(0.1f);
-    }
-    void TearDown() override {
-        app.reset();
-        std::filesystem::remove_all(folder);
     }
     void Tap(std::string_view name, float thenWait = 0.5f) {
         const auto controls = ReachableControls();
@@ -65,9 +71,11 @@ protected:
         Input::PointerUp(Input::Mouse, control->position);
         app->Run(thenWait);
     }
-    static bool CanTap(std::string_view name) { return std::ranges::count(ReachableControls(), name, &ReachableControl::name) > 0; }
+    static bool CanTap(std::string_view name) {
+        return std::ranges::count(ReachableControls(), name, &ReachableControl::name) > 0;
+    }
 
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / fmt::format("ragtag-screens-{}", getpid());
+    TemporaryFolder folder;
     std::optional<Application> app;
 };
 
@@ -101,7 +109,9 @@ protected:
         app->Run(0.5f);
         return screen;
     }
-    BaseUIMenu& OpenDetail(ItemResourceType type = ItemResourceType::Shield) { return Open(GlobalUIInfo::DetailItemPopup, {type}); }
+    BaseUIMenu& OpenDetail(ItemResourceType type = ItemResourceType::Shield) {
+        return Open(GlobalUIInfo::DetailItemPopup, {type});
+    }
     void PressBack() {
         Input::SetKey(Key::Escape, true);
         app->Run(0.5f);
@@ -166,7 +176,8 @@ TEST_F(CommonScreensTest, EachArrivingIconCreditsItsShareWhileTheGameIsPaused) {
         GameData::I()->SetCoin(0);
         listener.balances.clear();
         std::int64_t balanceAtCallback = -1;
-        FlyIn().ShowItemsUI(ItemResourceType::Coin, value, 10, [&] { balanceAtCallback = GameData::I()->Coin(); });
+        FlyIn().ShowItemsUI(ItemResourceType::Coin, value, 10,
+                            [&] { balanceAtCallback = GameData::I()->Coin(); });
         app->Run(3);
         EXPECT_EQ(listener.balances, balances);
         EXPECT_EQ(balanceAtCallback, value);

@@ -4,6 +4,8 @@
 #include "game/framework/AudioManager.h"
 #include "game/framework/EventDispatcher.h"
 #include "game/framework/SceneLoadManager.h"
+#include "game/level/hud/GamePlayUI.h"
+#include "game/level/hud/GameplayMenu.h"
 #include "game/savegame/GameData.h"
 #include "game/services/API.h"
 #include "game/services/analytics/TrackingManager.h"
@@ -58,8 +60,12 @@ void SettingPopup::OnDisable() {
 }
 
 void SettingPopup::OnClosed() {
-    Time::SetScale(1);
-    PostEvent(EventID::ContinueGame, this);
+    if (isPlayingGame) {
+        GamePlayUI::Instance().StartCountdown();
+    } else {
+        Time::SetScale(1);
+        PostEvent(EventID::ContinueGame, this);
+    }
     Pop();
 }
 
@@ -75,9 +81,11 @@ void SettingPopup::HomeClick() {
 }
 
 void SettingPopup::GoHome() {
+    GameplayMenu::Statics().isHome = true;
     SceneLoadManager::Instance().LoadSceneHome();
     const int level = Data().CurrentLevel() + 1;
-    TrackingManager::Instance().TrackEvent("world_end", {{"end_world_id", level}, {"end_world_result_quit", level}});
+    TrackingManager::Instance().TrackEvent("world_end",
+                                           {{"end_world_id", level}, {"end_world_result_quit", level}});
 }
 
 void SettingPopup::ReplayClick() {
