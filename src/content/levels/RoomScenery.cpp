@@ -89,7 +89,9 @@ private:
 
     /// On the stretch of bare wall nearest to the start, where it is seen.
     void HangInSceneAd() {
-        const auto isBare = [&](Cell cell) { return plan.At(cell) == Glyph::Wall && IsFace(cell); };
+        const auto isBare = [&](Cell cell) {
+            return plan.At(cell) == Glyph::Wall && IsFace(cell) && plan.At(cell.Moved(0, 1)) != Glyph::Prop;
+        };
         std::vector<Vec2> places;
         for (const Cell cell : plan.Cells()) {
             if (isBare(cell) && isBare(cell.Moved(1, 0)))

@@ -13,7 +13,7 @@ struct SkinStatsInfo {
 };
 
 struct SkinStatsBaseData {
-    /// In skin order. The first skin's name is what the screens call the hero.
+    /// In skin order.
     std::vector<SkinStatsInfo> listSkinStatsInfoData;
 };
 

@@ -25,12 +25,15 @@ using nlohmann::json;
 class LoopbackServer {
 public:
     LoopbackServer() {
+        setenv("no_proxy", "127.0.0.1", /*overwrite=*/1);
         server.set_mount_point("/", files.path);
         server.Get("/hang", [this](const auto&, auto&) {
             isHanging = true;
             released.wait();
         });
-        server.Get("/to-file", [this](const auto&, auto& answer) { answer.set_redirect("file://" + (files.path / "config").string()); });
+        server.Get("/to-file", [this](const auto&, auto& answer) {
+            answer.set_redirect("file://" + (files.path / "config").string());
+        });
         server.Get("/endless", [](const auto&, auto& answer) {
             answer.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
                 const std::string spaces(1 << 16, ' ');
@@ -46,7 +49,9 @@ public:
         server.stop();
     }
 
-    std::string Url(const std::string& path) const { return fmt::format("http://127.0.0.1:{}/{}", port, path); }
+    std::string Url(const std::string& path) const {
+        return fmt::format("http://127.0.0.1:{}/{}", port, path);
+    }
 
     TemporaryFolder files;
     std::atomic<bool> isHanging = false;
@@ -123,8 +128,9 @@ TEST_F(RemoteTest, AFailedFetchLeavesTheDefaults) {
     Serve({{"PersonalConfig", R"({"TimeResetPersonal": 77})"}});
     server.files.Write("page", "<html>");
     server.files.Write("deep", std::string(100'000, '['));
-    for (const std::string& url : {server.Url("missing"), server.Url("page"), server.Url("deep"), server.Url("endless"),
-                                   server.Url("to-file"), "file://" + (server.files.path / "config").string()}) {
+    for (const std::string& url :
+         {server.Url("missing"), server.Url("page"), server.Url("deep"), server.Url("endless"),
+          server.Url("to-file"), "file://" + (server.files.path / "config").string()}) {
         SCOPED_TRACE(url);
         settings.remoteConfigUrl = url;
         const CapturedLog log;
@@ -141,7 +147,8 @@ TEST_F(RemoteTest, AServerThatNeverAnswersHoldsUpNeitherPlayNorQuitting) {
     EXPECT_FALSE(Remote().IsRemoteDataReady());
     EXPECT_TRUE(HoldsTheDefaults());
 
-    const auto transfer = Platform::Current().http->Get({server.Url("hang"), 100, std::chrono::milliseconds(50)});
+    const auto transfer =
+        Platform::Current().http->Get({server.Url("hang"), 100, std::chrono::milliseconds(50)});
     RunUntil([&] { return transfer->Response() != nullptr; });
     EXPECT_THAT(transfer->Response()->error, HasSubstr("Timeout"));
     Quit();
@@ -180,11 +187,14 @@ protected:
     PromotionTest() { ServePicture("cover.png", 64, 36); }
 
     void ServePicture(const std::string& name, int width, int height) {
-        SavePng({.width = width, .height = height, .pixels = std::vector<std::uint32_t>(width * height, 0xff3366cc)},
+        SavePng({.width = width,
+                 .height = height,
+                 .pixels = std::vector<std::uint32_t>(width * height, 0xff3366cc)},
                 server.files.path / name);
     }
     MoregameInfor Game(const std::string& name) {
-        return {.GameName = name, .GameLink = "market://details?id=" + name, .FullLink = server.Url("cover.png")};
+        return {
+            .GameName = name, .GameLink = "market://details?id=" + name, .FullLink = server.Url("cover.png")};
     }
     /// Runs until the picture is there or an error says that it will not be.
     void LaunchWith(const std::vector<MoregameInfor>& games) {
@@ -199,7 +209,8 @@ protected:
     }
     /// The name of the game that comes up, if any.
     std::string Show(bool force) {
-        MoregameManager::Instance().ShowMoregameFull([this](bool closed) { answers.push_back(closed); }, force);
+        MoregameManager::Instance().ShowMoregameFull([this](bool closed) { answers.push_back(closed); },
+                                                     force);
         Run(0.5f);
         const auto* panel = Scene::FindFirst<MoreGameFullManager>();
         return panel ? panel->Infor().GameName : "";
@@ -224,7 +235,8 @@ TEST_F(PromotionTest, ThePanelComesOnceALaunchButNotOnTheFirst) {
     Run(0.5f);
     EXPECT_EQ(Show(false), "");
     EXPECT_THAT(answers, ElementsAre(true));
-    EXPECT_THAT(TakeEvents(), ElementsAre(R"(Moregame_Impression {"GameName":"racer"})", R"(Moregame_Click {"GameName":"racer"})"));
+    EXPECT_THAT(TakeEvents(), ElementsAre(R"(Moregame_Impression {"GameName":"racer"})",
+                                          R"(Moregame_Click {"GameName":"racer"})"));
     EXPECT_THAT(log.errors, IsEmpty());
 }
 
@@ -252,8 +264,9 @@ TEST_F(PromotionTest, UnsafeLinksAndPicturesAreRefused) {
     EXPECT_THAT(browser->opened, IsEmpty());
 
     ServePicture("wide.png", 5000, 2);
-    for (const std::string& url : {"file://" + (server.files.path / "cover.png").string(), server.Url("wide.png"),
-                                   server.Url("endless"), server.Url("config"), server.Url("missing")}) {
+    for (const std::string& url :
+         {"file://" + (server.files.path / "cover.png").string(), server.Url("wide.png"),
+          server.Url("endless"), server.Url("config"), server.Url("missing")}) {
         game.FullLink = url;
         LaunchWith({game});
         EXPECT_EQ(Show(true), "") << url;
