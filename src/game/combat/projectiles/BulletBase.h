@@ -51,6 +51,8 @@ protected:
     /// Stops it, shows its hit effect and sends it back to its pool.
     virtual void DestroyBullet(TypeBulletTrigger struck);
     virtual void SetAudioForBulletTrigger(TypeBulletTrigger /*struck*/) {}
+    /// The hit effect is turned like this, so that its sparks fly back along the shot.
+    virtual float HitRotation() const { return GetEntity().Rotation(); }
 
     std::int64_t dame = 1;
     bool isCritical = false;

@@ -30,6 +30,8 @@ public:
     /// Between two points of the world.
     void DrawLightning(Vec2 source, Vec2 target);
     void SortingOrderLinerender(int value);
+    /// What shows at the far end, or null.
+    Entity* EndObject() const;
 
 private:
     Ref<LineRenderer> lineRenderer;

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/render/SortingLayer.h"
@@ -232,8 +232,11 @@ public:
     void DisableAllVFX();
 
 protected:
+    static constexpr int ArmsTrack = 1;
+    static constexpr int LastSkin = 3;
+
     // For the weapons to fill in.
-    virtual void UpdateStatsWithChangeSkin() {}
+    virtual void UpdateStatsWithChangeSkin() { SetBulletNamePrefab(); }
     virtual void SetSkinPrivate() {}
     /// After the power-up has changed the damage or the rate of fire.
     virtual void UpdateStatsPrivate() {}
@@ -246,6 +249,10 @@ protected:
 
     /// Dead, or the level is over.
     bool IsOutOfPlay() const { return isDead || isWin || isLose; }
+    /// The pool that many places after `first` as the skin's number.
+    NamePrefabPool PoolForSkin(NamePrefabPool first) const {
+        return EnumOffset(first, skinID >= 0 && skinID <= LastSkin ? skinID : 0);
+    }
     bool MayStartShooting() const { return !IsOutOfPlay() && canShoot && !isShooting; }
     /// Loops the shot animation, whose events call `SpawnBulletShoot` if `withShots` is set.
     void BeginShotCycle(float speed, bool withShots);
@@ -256,15 +263,18 @@ protected:
     NamePrefabPool bulletHitNamePrefab = NamePrefabPool::None;
     /// The last loop of the shot animation has run out.
     bool endAnimShooting = true;
-    bool canChangeShootSpeedAnim = true;
 
 private:
     void SetupStart();
     void OnUpdatePlayerStats(const Event& event);
-    void ScaleFirepower(float factor);
+    void ResetFirepower();
+    void AnnouncePower(bool isOn);
+    /// That fraction of an amount, truncated.
+    static std::int64_t Portion(std::int64_t amount, float fraction);
 
     void ReadJoystick();
     bool HasJoinedSquad();
+    void RefreshAgentSpeed();
     void Move();
     void Face();
     void SetAnimationMove();
@@ -302,6 +312,7 @@ private:
     std::int64_t maxHealth = 100;
     std::int64_t currentHealth = 100;
     float powValue = 2;
+    bool canChangeShootSpeedAnim = true;
 
     Vec2 directionMoveJoystick;
     Ref<Entity> gateTrans;

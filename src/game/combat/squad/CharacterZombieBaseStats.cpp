@@ -1,0 +1,95 @@
+/// A squad member's stats, its upgrades and the power-up.
+#include "engine/navigation/NavAgent.h"
+#include "game/combat/presentation/CharacterAnimationController.h"
+#include "game/combat/presentation/CharacterAudioController.h"
+#include "game/combat/squad/CharacterZombieBase.h"
+#include "game/config/CharConfig.h"
+#include "game/config/GameConfiguration.h"
+#include "game/framework/AudioManager.h"
+#include "game/framework/EventDispatcher.h"
+#include "game/framework/PoolingManager.h"
+#include "game/savegame/GameData.h"
+
+namespace ragtag {
+namespace {
+
+constexpr float UpgradeEffectSeconds = 3;
+
+}  // namespace
+
+std::int64_t CharacterZombieBase::Portion(std::int64_t amount, float fraction) {
+    // 0.35f lies a hair below 0.35, which must not cost a whole point.
+    constexpr double roundingAllowance = 1 + 1e-7;
+    return static_cast<std::int64_t>(static_cast<double>(amount) * fraction * roundingAllowance);
+}
+
+void CharacterZombieBase::ChangeMoveSpeed(float value) {
+    moveSpeed = value;
+    RefreshAgentSpeed();
+}
+
+void CharacterZombieBase::InscreaseCurrentDameShootWithPercent(float p) {
+    dameShoot = originalDameShoot + Portion(originalDameShoot, p);
+}
+
+void CharacterZombieBase::InscreaseDameShootWithPercent(float p) {
+    SetDameShoot(originalDameShoot + Portion(originalDameShoot, p));
+}
+
+void CharacterZombieBase::UpdateCharacterStats() {
+    if (!config) return;
+    const CharacterData* data = GameData::I()->GetCharacterData(config->id);
+    const int level = data ? data->level : 1;
+    const CharacterStatsInfo& first = config->FirstRow();
+    const CharacterStatsInfo& info = config->characterStatsBaseData.GetCharacterStatsInfoByLevel(level);
+
+    // By the formula of the character screens, so that what was paid for is what fights.
+    using GameConfiguration::CharacterStatsUpgradeFormula;
+    SetDameShoot(CharacterStatsUpgradeFormula(first.damage, first.upgradeDamageCoefficient, level));
+    SetMaxHealth(CharacterStatsUpgradeFormula(first.maxHealth, first.upgradeHealthCoefficient, level));
+    SetPercentCriticalDamage(info.percentCriticalDamage);
+    SetMoveSpeed(info.moveSpeed);
+    SetShootSpeed(info.shootSpeed);
+    SetRangeFindEnemy(info.attackRange);
+    SetCountBullet();
+}
+
+void CharacterZombieBase::OnUpdatePlayerStats(const Event& event) {
+    const auto* upgraded = event.Param<CharacterNameType>();
+    if (!upgraded || *upgraded != type) return;
+    Log::Info("{} Update Stats", EnumName(type));
+    UpdateCharacterStats();
+    FXUpgrade();
+}
+
+void CharacterZombieBase::FXUpgrade() {
+    SpawnEffect(NamePrefabPool::UpgradeZone, Position(), UpgradeEffectSeconds);
+    PlaySound("LevelUpgrade");
+}
+
+void CharacterZombieBase::ResetFirepower() {
+    dameShoot = originalDameShoot;
+    percentCriticalDamage = originalPercentCriticalDamage;
+    shootSpeed = originalShootSpeed;
+}
+
+void CharacterZombieBase::Pow() {
+    dameShoot = Portion(originalDameShoot, powValue);
+    percentCriticalDamage = originalPercentCriticalDamage * powValue;
+    shootSpeed = originalShootSpeed * powValue;
+    AnnouncePower(true);
+}
+
+void CharacterZombieBase::DePow() {
+    ResetFirepower();
+    AnnouncePower(false);
+}
+
+void CharacterZombieBase::AnnouncePower(bool isOn) {
+    if (isShooting && canChangeShootSpeedAnim) characterAnimationControl->SetScaleCurrentAnim(ArmsTrack, shootSpeed);
+    SetActiveVFXBuffDebuff(BuffDebuffType::PowBuff, isOn);
+    characterAudioControl->ShotAudioClipNoAdd(isOn ? "PowerUp" : "PowerDown");
+    UpdateStatsPrivate();
+}
+
+}  // namespace ragtag
