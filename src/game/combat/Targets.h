@@ -13,7 +13,8 @@ class Entity;
 namespace Targets {
 
 bool IsTarget(const Collider& collider);
-bool IsOnScreen(const Collider& target);
+/// False for a collider that is no target.
+bool IsOnScreen(const Collider& collider);
 /// An enemy's chest, or a box's position.
 Vec2 AimPoint(const Entity& target);
 bool IsWallBetween(Vec2 from, Vec2 to);

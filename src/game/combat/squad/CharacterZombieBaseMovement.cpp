@@ -184,6 +184,8 @@ void CharacterZombieBase::TeleportOut() {
         .GetInChildren<SkeletonModel>()
         ->Play("1");
     characterAnimationControl->SetOpacity(0);
+    // With whatever rides on its bones.
+    for (Entity* rider : mainSkeleton->GetEntity().Children()) rider->SetActive(false);
     shadowFakeSpriteRender->SetActive(false);
     skeletonShield->SetActive(false);
     canvasCharacterController->SetActive(false);
