@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/actors/ActorExtras.h"
+#include "content/actors/Heroes.h"
 #include "content/effects/Effects.h"
 #include "content/levels/Levels.h"
 #include "content/scenes/Scenes.h"
@@ -17,6 +18,7 @@ void RegisterContent() {
     RegisterCommonScreens();
     RegisterServiceObjects();
     RegisterFlungParts();
+    RegisterHeroes();
     RegisterBursts();
     RegisterAuras();
 }

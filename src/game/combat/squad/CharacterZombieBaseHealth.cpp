@@ -139,7 +139,7 @@ void CharacterZombieBase::Dead() {
 
     SetDeadPrivate();
     ZombieModeManager::Instance().RemovePlayerToList(*this);
-    for (const char* key : DeathAchievements) AchivementController::Instance().AddAchievementProgress(key, 1);
+    for (const char* key : DeathAchievements) AchivementController::AddAchievementProgress(key, 1);
     PostEvent(EventID::PlayerDead, this, static_cast<Component*>(this));
 }
 
