@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/actors/ActorExtras.h"
+#include "content/actors/Enemies.h"
 #include "content/actors/Heroes.h"
 #include "content/effects/Effects.h"
 #include "content/levels/Levels.h"
@@ -18,6 +19,7 @@ void RegisterContent() {
     RegisterCommonScreens();
     RegisterServiceObjects();
     RegisterFlungParts();
+    RegisterEnemies();
     RegisterHeroes();
     RegisterBursts();
     RegisterAuras();

@@ -1,0 +1,11 @@
+#include "game/combat/enemies/ZombieAttackCollider.h"
+
+#include "game/combat/squad/MemberOf.h"
+
+namespace ragtag {
+
+void ZombieAttackCollider::OnTriggerEnter(Collider& other) {
+    if (CharacterZombieBase* member = MemberOf(other)) member->Hit(dame);
+}
+
+}  // namespace ragtag
