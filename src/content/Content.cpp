@@ -23,6 +23,7 @@ void RegisterContent() {
     RegisterHeroes();
     RegisterBursts();
     RegisterAuras();
+    RegisterItemEffects();
 }
 
 }  // namespace ragtag

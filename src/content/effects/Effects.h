@@ -1,4 +1,4 @@
-/// The pooled effects that are only seen: they have no part in the rules.
+/// The pooled effects.
 #pragma once
 
 namespace ragtag {
@@ -7,5 +7,7 @@ namespace ragtag {
 void RegisterBursts();
 /// What shows a buff, a debuff, an upgrade or a teleport on an actor.
 void RegisterAuras();
+/// The rockets, the shockwave, the freeze area and the black hole.
+void RegisterItemEffects();
 
 }  // namespace ragtag

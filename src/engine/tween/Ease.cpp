@@ -9,6 +9,7 @@ constexpr float Overshoot = 1.7f;
 
 float Quad(float t) { return t * t; }
 float Cubic(float t) { return t * t * t; }
+float Quart(float t) { return Quad(Quad(t)); }
 float Back(float t) { return t * t * ((Overshoot + 1) * t - Overshoot); }
 float Elastic(float t) { return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * Pi / 0.45f); }
 /// A ball's bounces played backwards, each higher than the last.
@@ -32,6 +33,8 @@ float Eased(Ease ease, float t) {
             return InOut(Quad, t);
         case Ease::OutCubic:
             return Out(Cubic, t);
+        case Ease::InOutQuart:
+            return InOut(Quart, t);
         case Ease::InOutSine:
             return (1 - std::cos(t * Pi)) / 2;
         case Ease::InBack:

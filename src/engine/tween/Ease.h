@@ -9,6 +9,7 @@ enum class Ease {
     OutQuad,
     InOutQuad,
     OutCubic,
+    InOutQuart,
     InOutSine,
     InBack,
     OutBack,

@@ -1,13 +1,19 @@
 /// The black hole, which draws zombies in.
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "game/combat/items/ItemField.h"
 
 namespace ragtag {
 
-class BlackHoleItemController : public Component {
+class BlackHoleItemController : public ItemField {
 public:
-    void ActiveBlackHole();
+    BlackHoleItemController();
+
+    void ActiveBlackHole() { Throw(); }
+
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
 };
 
 }  // namespace ragtag

@@ -1,13 +1,19 @@
 /// The patch of frost, which slows zombies down.
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "game/combat/items/ItemField.h"
 
 namespace ragtag {
 
-class FreezeAreaItemController : public Component {
+class FreezeAreaItemController : public ItemField {
 public:
-    void ActiveFreeze();
+    FreezeAreaItemController();
+
+    void ActiveFreeze() { Throw(); }
+
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
 };
 
 }  // namespace ragtag
