@@ -7,6 +7,7 @@
 #include "content/levels/Levels.h"
 #include "content/scenes/Scenes.h"
 #include "content/screens/common/CommonScreens.h"
+#include "content/screens/items/ItemScreens.h"
 #include "content/services/Services.h"
 #include "game/framework/Layers.h"
 
@@ -24,6 +25,8 @@ void RegisterContent() {
     RegisterBursts();
     RegisterAuras();
     RegisterItemEffects();
+    RegisterItemShops();
+    RegisterBoosterScreens();
 }
 
 }  // namespace ragtag

@@ -20,6 +20,9 @@ inline constexpr Vec2 ItemCardSize{350, 620};
 /// A card that sells one item for diamonds or for an ad, all by itself.
 Panel AddItemCard(const Box& parent, ItemIngameType type, Vec2 position = {});
 
+/// An item's icon, bobbing in front of rays that reach well beyond `size`.
+Piece<UIImage> AddShowcase(const Box& parent, Vec2 position, float size);
+
 void RegisterItemShops();
 void RegisterBoosterScreens();
 

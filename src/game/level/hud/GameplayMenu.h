@@ -17,6 +17,7 @@ public:
     static Lasting& Statics() { return AppLocal<Lasting>(); }
 
     void Play();
+    void CheckPlayCloseBooster();
     void SetLevelText(LevelType type);
 };
 
