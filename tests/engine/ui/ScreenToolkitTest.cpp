@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/Application.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Viewport.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -109,10 +111,29 @@ TEST_F(ScreenToolkitTest, OnlyTheTopmostControlGetsATapAndALiftedOneBeatsACover)
     EXPECT_THAT(Reachable(), ElementsAre("lifted"));
 }
 
+TEST_F(ScreenToolkitTest, ATapOnNoControlReachesTheLevel) {
+    struct Tappable : Component {
+        int taps = 0;
+        void OnTap() override { ++taps; }
+    };
+    Scene::Root().AddChild("Camera", {20, 10}).Add<Camera>().orthographicSize = 5.4f;
+    Entity& thing = Scene::Root().AddChild("Thing", {23, 8});
+    thing.Add<BoxCollider>();
+    const auto& tappable = thing.Add<Tappable>();
+    app.Run(0.1f);
+    Tap({300, -200});
+    EXPECT_EQ(tappable.taps, 1);
+    AddCover();
+    Tap({300, -200});
+    EXPECT_EQ(tappable.taps, 1);
+}
+
 TEST_F(ScreenToolkitTest, APressEndsWithoutAClickWhenItIsTakenAway) {
     Button& button = AddButton(canvas, "fire", {});
     const std::function<void()> interruptions[] = {
-        [] { Input::PointerUp(1, {400, 0}); },
+        [] {
+            Input::PointerUp(1, {400, 0});
+        },
         [&] { app.SetFocused(false); },
         [&] { button.SetActive(false); },
         [&] {
