@@ -6,8 +6,10 @@
 #include "content/effects/Effects.h"
 #include "content/levels/Levels.h"
 #include "content/scenes/Scenes.h"
+#include "content/screens/achievements/AchievementScreens.h"
 #include "content/screens/common/CommonScreens.h"
 #include "content/screens/items/ItemScreens.h"
+#include "content/screens/level/LevelScreens.h"
 #include "content/services/Services.h"
 #include "game/framework/Layers.h"
 
@@ -18,6 +20,8 @@ void RegisterContent() {
     RegisterScenes();
     RegisterLevels();
     RegisterCommonScreens();
+    RegisterLevelScreens();
+    RegisterAchievementScreens();
     RegisterServiceObjects();
     RegisterFlungParts();
     RegisterEnemies();

@@ -1,5 +1,6 @@
 /// The splash, and the managers that survive it.
 #include "content/scenes/Scenes.h"
+#include "content/screens/achievements/AchievementScreens.h"
 #include "content/screens/common/CommonScreens.h"
 #include "content/services/Services.h"
 #include "game/framework/AudioManager.h"
@@ -16,6 +17,7 @@ void BuildStartScene(Entity& root) {
     managers.AddChild("Audio").Add<AudioManager>();
     managers.AddChild("Pools").Add<PoolingManager>();
     managers.AddChild("Scene loading").Add<SceneLoadManager>();
+    AddAchievements(managers);
     AddFade(managers);
     AddToast(managers);
     AddSplash(root);

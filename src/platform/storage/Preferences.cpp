@@ -50,10 +50,19 @@ void Preferences::Set(const std::string& key, Value value) {
     const auto found = values.find(key);
     if (written && found != values.end() && found->second == value) return;
     values[key] = std::move(value);
+    Write();
+}
 
+void Preferences::SetStrings(const std::map<std::string, std::string>& texts) {
+    for (const auto& [key, text] : texts) values[key] = text;
+    Write();
+}
+
+void Preferences::Write() {
     JsonWriter json;
     json.Object([&] {
-        for (const auto& entry : values) std::visit([&](const auto& held) { json(entry.first, held); }, entry.second);
+        for (const auto& entry : values)
+            std::visit([&](const auto& held) { json(entry.first, held); }, entry.second);
     });
     written = file.Write(json.Text());
 }

@@ -21,12 +21,15 @@ public:
     std::string GetString(const std::string& key, const std::string& unset = {}) const;
     void SetInt(const std::string& key, int value);
     void SetString(const std::string& key, std::string value);
+    /// With one write for all of them.
+    void SetStrings(const std::map<std::string, std::string>& texts);
 
 private:
     using Value = std::variant<int, std::string>;
 
     bool Decode(const std::string& text);
     void Set(const std::string& key, Value value);
+    void Write();
 
     BackedUpFile file;
     std::map<std::string, Value> values;

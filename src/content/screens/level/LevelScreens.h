@@ -1,0 +1,21 @@
+/// The screens of a level: the menu with its display and controls, and the results.
+#pragma once
+
+namespace ragtag {
+
+class Box;
+class Entity;
+class GameplayMenu;
+class GamePlayUI;
+
+void RegisterLevelScreens();
+
+void BuildWinPopup(Entity& root);
+void BuildLosePopup(Entity& root);
+void BuildRevivePopup(Entity& root);
+
+// The two layers of the gameplay content.
+void AddLevelGauges(const Box& content, GameplayMenu& menu, GamePlayUI& hud);
+void AddLevelControls(const Box& content, GameplayMenu& menu, GamePlayUI& hud);
+
+}  // namespace ragtag
