@@ -31,8 +31,8 @@ public:
     void Broken();
     void ActiveWaypoint(bool active);
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
+    void OnDisable() override { airDropAvailable = false; }
     void OnTriggerEnter(Collider& other) override;
 
 private:

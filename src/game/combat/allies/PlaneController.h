@@ -20,7 +20,6 @@ public:
     void StartMove(Callback<> callback);
 
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void FlyTo(Vec2 point, Callback<> onArrival);

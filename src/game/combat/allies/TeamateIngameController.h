@@ -1,6 +1,7 @@
 /// One of the player's heroes, waiting in the level to join the squad at a touch.
 #pragma once
 
+#include "engine/scene/Entity.h"
 #include "game/framework/EventDispatcher.h"
 
 namespace ragtag {
@@ -13,7 +14,6 @@ class TeamateIngameController : public Component {
 public:
     Ref<Entity> wayPoints;
     Ref<Collider> myCollider;
-    Ref<WorldText> infoText;
     Ref<WorldText> helpText;
     Ref<SkeletonModel> characterSkeleton;
 
@@ -26,8 +26,8 @@ public:
     void SetTransSpawnCharacter(Entity& point) { transSpawnCharacter = point; }
     void HideWayPoint(bool hide);
 
+    void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
     void OnTriggerEnter(Collider& other) override;
 
 private:

@@ -5,17 +5,26 @@
 
 namespace ragtag {
 
+/// A trigger on `Layers::Magnet` that touches a coin draws it in; the magnet needs no code of its own.
 class CoinPickup : public ItemIngameControllerBase {
 public:
     /// Optional; a mark on the floor while the coin lies.
     Ref<Entity> displayRangeObj;
+    float followSpeed = 50;
 
     void SetupStart() override;
+    /// Flies to the nearest living squad member, if there is one.
+    void SetFollow();
+
+    void OnFrame() override;
+    void OnTriggerEnter(Collider& other) override;
 
 protected:
     /// `worth` counts in the level's coin value.
     explicit CoinPickup(int worth) : worth(worth) {}
     void CollectPrivate() override;
+
+    Ref<Entity> followTrans;
 
 private:
     int worth;

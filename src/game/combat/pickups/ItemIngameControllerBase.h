@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "engine/core/Callback.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/scene/Entity.h"
 #include "game/config/GameTypes.h"
@@ -33,14 +34,13 @@ public:
     void Collect();
 
     void OnEnable() override;
-    void OnDisable() override;
     void OnTriggerEnter(Collider& other) override;
 
 protected:
     /// Grants what the pickup holds.
     virtual void CollectPrivate() = 0;
-    /// `onLanded` does not run when the hop is cut short.
-    void Hop(Vec2 near, std::function<void()> onLanded);
+    Vec2 Scattered(Vec2 around) const;
+    void Hop(Vec2 landing, Callback<> onLanded);
 
     float hopHeight = 0.8f;
     Vec2 hopScatter{1.5f, 0.5f};

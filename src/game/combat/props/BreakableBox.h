@@ -10,7 +10,7 @@ namespace ragtag {
 
 class HealthBar;
 
-/// It shares its entity with its colliders, on `Layers::Character` and tagged `WoodBoxBuff` or `DynamiteBox`:
+/// It shares its entity with its hit area, on `Layers::Character` and tagged `WoodBoxBuff` or `DynamiteBox`:
 /// `collider.Get<BreakableBox>()` finds either kind.
 class BreakableBox : public Component {
 public:

@@ -7,8 +7,7 @@ namespace ragtag {
 
 class WoodBoxBuffController : public BreakableBox {
 public:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
 
 private:
     void BreakPrivate() override;

@@ -88,6 +88,7 @@ private:
     void ResetProgress();
     void FadeCircle(float alpha);
     void SetSpriteForMission(bool available, bool completed);
+    void LayOutObject();
     void ShowCompletion();
     Routine SpawnReward(MissionIngameRewardCompleted reward);
 

@@ -35,6 +35,9 @@ struct MissionLayout {
 };
 
 namespace MissionIngameData {
+/// Sits in the cage in place of a hero that the player owns already.
+inline constexpr std::string_view BotRig = "heroes/bot";
+
 MissionIngameInfo InfoOf(MissionIngameName name);
 const MissionLayout& LayoutOf(MissionIngameName name);
 }  // namespace MissionIngameData

@@ -1,0 +1,22 @@
+#include "game/combat/props/DynamiteBoxController.h"
+
+#include "engine/physics/Physics.h"
+#include "game/combat/enemies/ZombieBase.h"
+#include "game/framework/Layers.h"
+#include "game/framework/PoolingManager.h"
+#include "game/level/parts/CameraController.h"
+
+namespace ragtag {
+
+void DynamiteBoxController::BreakPrivate() {
+    std::vector<Collider*> caught;
+    Physics::OverlapCircle(Position(), radius, MaskOf(Layers::Character), caught);
+    for (const Collider* collider : caught) {
+        if (auto* zombie = collider->Get<ZombieBase>()) zombie->Hit(dame, true);
+        if (auto* box = collider->Get<BreakableBox>()) box->Hit(dame);
+    }
+    SpawnEffect(NamePrefabPool::ExplosionFire, Position(), 3);
+    CameraController::Instance().ShakeCamera();
+}
+
+}  // namespace ragtag
