@@ -1,0 +1,40 @@
+#include "content/screens/level/MissionScreen.h"
+
+#include "content/screens/kit/Kit.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "game/level/missions/MissionIngamePopup.h"
+
+namespace ragtag {
+namespace {
+
+constexpr Vec2 Spotlight{0, 60};
+
+void BuildMissionIngamePopup(Entity& root) {
+    auto& screen = root.Add<MissionIngamePopup>();
+    const Panel stage = PopupStage(screen);
+    screen.lightObject = stage.Rays(Spotlight, 860, Palette::Gold);
+
+    const Panel fixer = stage.Group("Object", {0, -10});
+    screen.normalFixerObject = fixer;
+    screen.normalMissionFixerImage = fixer.Picture("props/common/glow", Spotlight, {360, 360});
+    const Panel stand = fixer.Group("Stand");
+    screen.parrentNormalMissionFixerSkeleton = stand;
+    screen.normalMissionFixerSkeleton = stand.Group("Rig").Add<SkeletonGraphic>();
+    screen.normalMissionFixerSkeleton->zoom = 1.5f;
+
+    const Panel rescue = stage.Group("Rescue");
+    screen.rescueObject = rescue;
+    rescue.Pedestal({0, -110});
+    screen.characterSkeleton = rescue.Hero({0, -110}, 380);
+    screen.infoRescueText = rescue.Label(TextStyle::Large, {0, -220}).Tinted(Palette::Gold);
+    screen.lightSuccessDoAnim = stage.Glow(Spotlight, 1300, Color::White());
+
+    stage.Ribbon("TASK COMPLETE", {0, 400});
+    screen.continuesButton = stage.TextButton("CONTINUE", {0, -340}).OnClick(screen, &MissionIngamePopup::ContinuesButtonClick);
+}
+
+}  // namespace
+
+void RegisterMissionScreen() { RegisterScreen(GlobalUIInfo::MissionIngamePopup, BuildMissionIngamePopup); }
+
+}  // namespace ragtag
