@@ -4,12 +4,14 @@
 #include "content/actors/Enemies.h"
 #include "content/actors/Heroes.h"
 #include "content/effects/Effects.h"
+#include "content/levels/LevelObjects.h"
 #include "content/levels/Levels.h"
 #include "content/scenes/Scenes.h"
 #include "content/screens/achievements/AchievementScreens.h"
 #include "content/screens/common/CommonScreens.h"
 #include "content/screens/items/ItemScreens.h"
 #include "content/screens/level/LevelScreens.h"
+#include "content/screens/level/MissionScreen.h"
 #include "content/services/Services.h"
 #include "game/framework/Layers.h"
 
@@ -19,6 +21,8 @@ void RegisterContent() {
     Layers::SetUpMatrix();
     RegisterScenes();
     RegisterLevels();
+    RegisterLevelObjects();
+    RegisterMissionScreen();
     RegisterCommonScreens();
     RegisterLevelScreens();
     RegisterAchievementScreens();

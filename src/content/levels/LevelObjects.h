@@ -10,6 +10,9 @@ namespace ragtag {
 class Entity;
 class MissionInLevelController;
 
+/// The pools of what is dropped into a level during play.
+void RegisterLevelObjects();
+
 void BuildWoodBox(Entity& root);
 void BuildDynamiteBox(Entity& root);
 void BuildChest(Entity& root);

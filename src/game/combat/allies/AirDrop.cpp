@@ -23,8 +23,10 @@ constexpr float SmokeGrowthSeconds = 6;
 }  // namespace
 
 void AirDrop::OnCreate() {
-    for (const EventID id : {EventID::PauseGame, EventID::Win, EventID::Lose}) RegisterListener(id, {*this, &AirDrop::HidePointer});
-    for (const EventID id : {EventID::ContinueGame, EventID::PlayerRevive}) RegisterListener(id, {*this, &AirDrop::ShowPointer});
+    for (const EventID id : {EventID::PauseGame, EventID::Win, EventID::Lose})
+        RegisterListener(id, {*this, &AirDrop::HidePointer});
+    for (const EventID id : {EventID::ContinueGame, EventID::PlayerRevive})
+        RegisterListener(id, {*this, &AirDrop::ShowPointer});
 }
 
 void AirDrop::ActiveWaypoint(bool active) { waypoint->SetActive(active); }
@@ -50,7 +52,10 @@ void AirDrop::Broken() {
     // Its fall may start in plain view.
     mainSkeleton->color.a = 0;
     Tween::Value(*mainSkeleton, 0, 1, FadeInSeconds, [this](float alpha) { mainSkeleton->color.a = alpha; });
-    Tween::MoveLocal(GetEntity(), brokenPos, flyingSpeed).SpeedBased().SetEase(Ease::Linear).OnComplete({*this, &AirDrop::LoseParachute});
+    Tween::MoveLocal(GetEntity(), brokenPos, flyingSpeed)
+        .SpeedBased()
+        .SetEase(Ease::Linear)
+        .OnComplete({*this, &AirDrop::LoseParachute});
 }
 
 void AirDrop::LoseParachute() { mainSkeleton->Play("broken", {.onComplete = {*this, &AirDrop::Drop}}); }
@@ -58,7 +63,10 @@ void AirDrop::LoseParachute() { mainSkeleton->Play("broken", {.onComplete = {*th
 void AirDrop::Drop() {
     mainSkeleton->sortingLayer = SortingLayer::Character;
     mainSkeleton->Play("idle2");
-    Tween::MoveLocal(GetEntity(), standingPos, FreeFall * flyingSpeed).SpeedBased().SetEase(Ease::Linear).OnComplete({*this, &AirDrop::Stand});
+    Tween::MoveLocal(GetEntity(), standingPos, FreeFall * flyingSpeed)
+        .SpeedBased()
+        .SetEase(Ease::Linear)
+        .OnComplete({*this, &AirDrop::Stand});
 }
 
 void AirDrop::Stand() {
@@ -85,7 +93,7 @@ void AirDrop::Open() {
 }
 
 void AirDropCollider::OnTriggerEnter(Collider& other) {
-    if (IsSquadMember(other) && GameplayMenu::I()->isGamePlay) airDrop->Broken();
+    if (IsSquadMember(other) && GameplayMenu::Statics().isGamePlay) airDrop->Broken();
 }
 
 }  // namespace ragtag

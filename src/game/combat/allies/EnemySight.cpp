@@ -1,8 +1,8 @@
 #include "game/combat/allies/EnemySight.h"
 
 #include "engine/physics/Physics.h"
+#include "game/combat/Targets.h"
 #include "game/combat/enemies/ZombieBase.h"
-#include "game/combat/squad/CharacterZombieBase.h"
 #include "game/framework/Layers.h"
 #include "game/framework/Nearest.h"
 
@@ -13,7 +13,7 @@ void EnemySight::Search(Vec2 position, Vec2 eye, float range) {
     const Collider* nearest = Nearest(nearby, position, [eye](const Collider& collider) {
         const auto* zombie = collider.Get<ZombieBase>();
         return zombie && zombie->onBecamVisible &&
-               !Physics::Linecast(eye, zombie->Position() + CharacterZombieBase::ToChest, MaskOf(Layers::Wall));
+               !Targets::IsWallBetween(eye, Targets::AimPoint(zombie->GetEntity()));
     });
     target = nearest ? nearest->Get<ZombieBase>() : nullptr;
 }

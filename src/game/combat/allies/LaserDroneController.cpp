@@ -14,10 +14,12 @@ constexpr float Clearance = 1;
 
 }  // namespace
 
-void LaserDroneController::SetDame(int dame, bool isCrit) { laserEndTrans->SetDame(dame, isCrit); }
+void LaserDroneController::SetDame(int dame, bool isCrit) { laserEndTrans->SetDame(dame, isCrit, nullptr); }
 
 void LaserDroneController::StartSpawnLaserBeam() {
     laserBeam.Init(LaserBeam::DroneLine, GetEntity());
+    laserEndTrans->SetCanHitStay(true);
+    laserEndTrans->StartHitStay();
     DisableSkill();
 }
 

@@ -50,7 +50,8 @@ void TeamateIngameController::SetCharacterType(CharacterNameType type) {
     charConfig = GameData::I()->GetConfigCharacterByType(type);
     const auto& level = ZombieModeManager::Instance();
     const bool triesNewSkin = level.isNewHaveSkinUnlock && level.idCharForSkin == charConfig->id;
-    SetSkinCharacter(triesNewSkin ? level.idNewSkinUnlock : GameData::I()->GetSkinByIdCharacter(charConfig->id));
+    SetSkinCharacter(triesNewSkin ? level.idNewSkinUnlock
+                                  : GameData::I()->GetSkinByIdCharacter(charConfig->id));
     HideWayPoint(false);
 }
 
@@ -78,11 +79,16 @@ void TeamateIngameController::Free() {
 
     auto& level = ZombieModeManager::Instance();
     auto& phase = PhaseManager::Instance();
-    CharacterZombieBase& member = phase.CreateMember(charConfig->id, Navigation::NearestFree(Position(), WalkerFootprint));
+    CharacterZombieBase& member =
+        phase.CreateMember(charConfig->id, Navigation::NearestFree(Position(), WalkerFootprint));
     member.SetBot(false);
     member.ActiveStatus();
-    member.InscreaseDameShootWithPercent(level.percentIncreaseTotalDamageTeamate);
-    member.InscreaseMaxHealthWithPercent(level.percentIncreaseHPTeamate);
+    // Once it has started, since that is when it reads the stats that the boosters raise.
+    member.CallAfter(0, [&member, damage = level.percentIncreaseTotalDamageTeamate,
+                         health = level.percentIncreaseHPTeamate] {
+        member.InscreaseDameShootWithPercent(damage);
+        member.InscreaseMaxHealthWithPercent(health);
+    });
     level.AddPlayerToList(member);
     phase.RemoveHasPosSpawnTeamateTrans(transSpawnCharacter);
     phase.SpawnTeamate(false);

@@ -1,11 +1,11 @@
 #include "game/combat/allies/TurretController.h"
 
 #include "game/combat/SquadContact.h"
+#include "game/combat/Targets.h"
 #include "game/combat/enemies/ZombieBase.h"
 #include "game/combat/presentation/CharacterAnimationController.h"
 #include "game/combat/presentation/CharacterAudioController.h"
 #include "game/combat/projectiles/BulletBase.h"
-#include "game/combat/squad/CharacterZombieBase.h"
 #include "game/framework/EventDispatcher.h"
 #include "game/framework/PoolingManager.h"
 #include "game/savegame/GameData.h"
@@ -81,12 +81,14 @@ void TurretController::FindEnemy() {
 void TurretController::OnFrame() {
     const ZombieBase* target = sight.Target();
     if (!isActive || !canShoot || !target) return;
-    const Vec2 chest = target->Position() + CharacterZombieBase::ToChest;
-    followTargetTrans->SetPosition(MoveTowards(followTargetTrans->Position(), chest, AimSpeed * Time::Delta()));
+    const Vec2 chest = Targets::AimPoint(target->GetEntity());
+    followTargetTrans->SetPosition(
+        MoveTowards(followTargetTrans->Position(), chest, AimSpeed * Time::Delta()));
     if (!isShoot || isShooting) return;
     isShoot = false;
     isShooting = true;
-    characterAnimationController->SetAnimationWithEvent("shoot", false, shootSpeed, {*this, &TurretController::Fire},
+    characterAnimationController->SetAnimationWithEvent("shoot", false, shootSpeed,
+                                                        {*this, &TurretController::Fire},
                                                         {*this, [this] { isShooting = false; }});
 }
 

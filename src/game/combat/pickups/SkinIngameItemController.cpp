@@ -23,7 +23,7 @@ void SkinIngameItemController::SetId(int hero, int skin, bool isFree) {
     idChar = hero;
     idSkin = skin;
     isGetFreeSkin = isFree;
-    skinDisplaySpriteRender->sprite = LoadIconByID::GetIconByCharacter(hero, skin);
+    skinDisplaySpriteRender->sprite = &LoadIconByID::Instance().GetIconByCharacter(hero, skin);
     infoText->SetText(isFree ? "SKIN UNLOCKED!" : "");
 }
 
@@ -34,7 +34,8 @@ void SkinIngameItemController::OnDisable() {
 }
 
 void SkinIngameItemController::SetFollow() {
-    if (!isCollected) transFollow = Nearest(ZombieModeManager::Instance().listCharacterAliveTrans, Position());
+    if (!isCollected)
+        transFollow = Nearest(ZombieModeManager::Instance().listCharacterAliveTrans, Position());
 }
 
 void SkinIngameItemController::OnTriggerStay(Collider& other) {

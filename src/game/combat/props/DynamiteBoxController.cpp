@@ -1,7 +1,7 @@
 #include "game/combat/props/DynamiteBoxController.h"
 
 #include "engine/physics/Physics.h"
-#include "game/combat/enemies/ZombieBase.h"
+#include "game/combat/Targets.h"
 #include "game/framework/Layers.h"
 #include "game/framework/PoolingManager.h"
 #include "game/level/parts/CameraController.h"
@@ -11,10 +11,7 @@ namespace ragtag {
 void DynamiteBoxController::BreakPrivate() {
     std::vector<Collider*> caught;
     Physics::OverlapCircle(Position(), radius, MaskOf(Layers::Character), caught);
-    for (const Collider* collider : caught) {
-        if (auto* zombie = collider->Get<ZombieBase>()) zombie->Hit(dame, true);
-        if (auto* box = collider->Get<BreakableBox>()) box->Hit(dame);
-    }
+    for (const Collider* collider : caught) Targets::Hit(*collider, dame, true);
     SpawnEffect(NamePrefabPool::ExplosionFire, Position(), 3);
     CameraController::Instance().ShakeCamera();
 }
