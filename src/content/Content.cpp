@@ -8,7 +8,9 @@
 #include "content/levels/Levels.h"
 #include "content/scenes/Scenes.h"
 #include "content/screens/achievements/AchievementScreens.h"
+#include "content/screens/characters/CharacterScreens.h"
 #include "content/screens/common/CommonScreens.h"
+#include "content/screens/home/HomeScreen.h"
 #include "content/screens/items/ItemScreens.h"
 #include "content/screens/level/LevelScreens.h"
 #include "content/screens/level/MissionScreen.h"
@@ -24,6 +26,8 @@ void RegisterContent() {
     RegisterLevelObjects();
     RegisterMissionScreen();
     RegisterCommonScreens();
+    RegisterHomeScreens();
+    RegisterCharacterScreens();
     RegisterLevelScreens();
     RegisterAchievementScreens();
     RegisterServiceObjects();

@@ -46,6 +46,8 @@ inline constexpr int Menu = 0;
 /// A piece of the menu that a tutorial lifts above its dimming.
 inline constexpr int Highlight = 70;
 inline constexpr int Popup = 100;
+/// The same as `Highlight`, for a piece of a popup.
+inline constexpr int PopupHighlight = 170;
 inline constexpr int AlwaysOnTop = 200;
 inline constexpr int Rewards = 300;
 inline constexpr int Banner = 400;

@@ -3,6 +3,7 @@
 #include "engine/render/Sprite.h"
 #include "game/config/GameTables.h"
 #include "game/meta/characters/LoadIconByID.h"
+#include "game/meta/characters/SparkleBurst.h"
 
 namespace ragtag {
 
@@ -16,6 +17,17 @@ Piece<HeroFigure> AddHeroFigure(const Box& parent, Vec2 feet, float height) {
     figure.skeleton = hero;
     figure.AKHead = neck.Picture(flames, GetSprite(flames).bounds.Centre()).Hidden();
     return Piece(figure);
+}
+
+Piece<UIImage> AddHeroIcon(const Box& parent, Vec2 position, Vec2 size) {
+    return parent.Picture("heroes/pistol/icon", position, size).Named("Hero icon");
+}
+
+SparkleBurst& AddSparkles(const Box& parent, Vec2 position, Vec2 reach, int count) {
+    const Panel burst = parent.Group("Sparkles", position);
+    for (int i = 0; i < count; ++i)
+        burst.Picture("ui/home/sparkle").Tinted(i % 3 == 0 ? Color::White() : Palette::Gold).Hidden();
+    return burst.Add<SparkleBurst>(reach);
 }
 
 void AddHeroIcons(Entity& scene) {

@@ -7,10 +7,10 @@
 #include "game/level/flow/ZombieModeManager.h"
 #include "game/level/hud/GamePlayUI.h"
 #include "game/meta/home/HomePopup.h"
+#include "game/meta/home/LotteryDue.h"
 #include "game/meta/rewards/DailyRewardDue.h"
 #include "game/savegame/GameData.h"
 #include "game/services/API.h"
-#include "game/services/remote/RemoteConfigManager.h"
 
 namespace ragtag {
 namespace {
@@ -28,10 +28,8 @@ bool IsHomeDue() {
 
     const auto& menu = GameplayMenu::Statics();
     const auto& offers = HomePopup::Statics();
-    const bool isLotteryDue = Lists(RemoteConfigManager::Instance().lotteryConfig.LevelShowLottery, level) &&
-                              level > data.LevelShowLottery();
     return !menu.isAppOpen || level % LevelsBetweenHomeVisits == 0 || offers.newCharacterAvailable ||
-           offers.newSkin || isLotteryDue || menu.isHome || IsDailyRewardDue();
+           offers.newSkin || IsLotteryDue() || menu.isHome || IsDailyRewardDue();
 }
 
 }  // namespace
