@@ -21,6 +21,7 @@ namespace {
 
 constexpr Vec2 ShadowSize{1.5f, 0.57f};
 constexpr float HeadBarHeight = 2.75f;
+constexpr float ElbowRadius = 0.8f;
 constexpr Vec2 FirstAim{5, 1};
 
 SkeletonModel& AddModel(Entity& root, std::string name, std::string_view rig, std::string_view skin) {
@@ -64,6 +65,10 @@ void AddPhysics(Entity& root) {
     auto& agent = root.Add<NavAgent>(body, root.Add<CapsuleCollider>(WalkerSize, WalkerOffset));
     agent.SetCanMove(false);
     root.Add<DestinationSetter>(agent);
+
+    Entity& elbows = root.AddChild("ElbowRoom", CharacterZombieBase::ToChest);
+    elbows.layer = Layers::ElbowRoom;
+    elbows.Add<CircleCollider>(ElbowRadius);
 
     Entity& magnet = root.AddChild("Magnet", WalkerOffset);
     magnet.layer = Layers::Magnet;

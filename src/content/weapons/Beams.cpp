@@ -30,7 +30,7 @@ struct FlameColors {
 constexpr FlameColors Flames[WeaponTiers] = {{Color::Hex(0xffe65a), Fire, Color::Hex(0xe0452b)},
                                              {Color::Hex(0xc4f4ff), Color::Hex(0x45b4ff), Color::Hex(0x4a5ae0)},
                                              {Color::Hex(0xf2ff8a), Color::Hex(0x8ae23f), Color::Hex(0x2fa05a)},
-                                             {Color::Hex(0xffc9f0), Color::Hex(0xf05ac8), Color::Hex(0x8a3fe0)}};
+                                             {Color::Hex(0xffd76a), Color::Hex(0xf0407a), Color::Hex(0x7a2fd0)}};
 /// What burns: from inside the nozzle to where the tongues die.
 constexpr Vec2 FlameSize{6.6f, 1.4f};
 constexpr Vec2 FlameOffset{2.5f, 0};
@@ -58,9 +58,11 @@ ParticleConfig Jet(std::string_view sprite, int order, float rate, float seconds
 
 void BuildFlame(Entity& root, const FlameColors& colors) {
     const auto [heart, body, edge] = colors;
-    // Thin towards the far end, so that whoever comes through it can be seen.
-    const ParticleConfig outer = Jet("fx/flashes/tongue", 0, 70, 0.58f, 1.85f,
+    ParticleConfig outer = Jet("fx/flashes/tongue", 0, 70, 0.58f, 1.85f,
                                      {body, body, body.WithAlpha(0.9f), edge.WithAlpha(0.7f), edge.WithAlpha(0.45f), Color::Hex(0x5a5470, 0.3f)});
+    // The bulk of it burns behind the actors, so that whoever comes through it can be seen.
+    outer.layer = SortingLayer::Shadow;
+    outer.order = 5;
     const ParticleConfig inner = Jet("fx/flashes/tongue", 1, 80, 0.33f, 0.95f, {White, heart, heart, heart.WithAlpha(0.7f)});
     ParticleConfig light = Jet("fx/bits/glow", -2, 12, 0.5f, 4, {body.WithAlpha(0.25f), body.WithAlpha(0.2f), body.WithAlpha(0)});
     light.blend = Blend::Additive;

@@ -56,6 +56,16 @@ void AddFlash(Entity& root, std::string_view sprite, Color color, float size, fl
     Add(root, {Pop(sprite, color, size, seconds), Pop(sprite, White, size * 0.55f, seconds)});
 }
 
+/// The same for a gun with a kick: it keeps to the line of the shot while the barrel jumps away.
+void AddBlast(Entity& root, std::string_view sprite, Color color, float size) {
+    for (ParticleConfig pop : {Pop(sprite, color, size, 0.11f), Pop(sprite, White, size * 0.55f, 0.11f)}) {
+        pop.localSpace = false;
+        pop.faceVelocity = true;
+        pop.speed = 2;
+        Add(root, {Towards(0, 0, pop)});
+    }
+}
+
 void PistolFlash(Entity& root, Color color) { AddFlash(root, "fx/flashes/halo", color, 0.95f, 0.1f); }
 
 void PistolHit(Entity& root, Color color) {
@@ -81,7 +91,7 @@ void GatlingHit(Entity& root, Color color) { Add(root, {Bang(color, 0.75f), Towa
 
 void ShotgunFlash(Entity& root, Color color) {
     Entity& barrel = root.AddChild("Barrel", -PlayerZombieShotgunController::FlashOffset);
-    AddFlash(barrel, "fx/flashes/cone", color, 1.8f, 0.11f);
+    AddBlast(barrel, "fx/flashes/cone", color, 1.8f);
     Add(barrel, {Towards(0, 45, Chips(color, 7, 2.2f)), After(0.25f, Casing(Color::Hex(0xff5a4d), 0.38f))});
 }
 
@@ -90,7 +100,7 @@ void ShotgunHit(Entity& root, Color color) {
 }
 
 void RocketFlash(Entity& root, Color color) {
-    AddFlash(root, "fx/flashes/bloom", color, 1.5f, 0.12f);
+    AddBlast(root, "fx/flashes/bloom", color, 1.5f);
     Add(root, {At({-1.7f, 0}, Towards(180, 40, Puffs({Gold, Smoke, Smoke}, 6, 2.2f, 0.5f)))});
 }
 

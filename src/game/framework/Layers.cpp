@@ -20,8 +20,9 @@ void Layers::SetUpMatrix() {
         {SquadAttack, Wall},
         {SquadSensor, Magnet},
         {SquadSensor, Wall},
+{ElbowRoom, ElbowRoom},
     };
-    for (int layer = Default; layer <= EnemyFeet; ++layer) Physics::SetLayerMeetsOnly(layer, 0);
+    for (int layer = Default; layer <= ElbowRoom; ++layer) Physics::SetLayerMeetsOnly(layer, 0);
     for (const auto& [first, second] : meetings) Physics::SetLayersMeet(first, second, true);
 }
 

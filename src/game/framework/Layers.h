@@ -26,6 +26,8 @@ inline constexpr int Magnet = 7;
 inline constexpr int Ghost = 8;
 /// What enemies walk with. It bumps into scenery and other enemies, never into the squad.
 inline constexpr int EnemyFeet = 9;
+/// The room that squad members leave each other. It meets nothing but itself.
+inline constexpr int ElbowRoom = 10;
 
 /// Where the solid scenery that paths must avoid lies: the mask for a level's `NavGrid`.
 inline constexpr LayerMask Scenery = MaskOf(Wall, Item, Character);

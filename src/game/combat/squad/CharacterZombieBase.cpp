@@ -32,6 +32,7 @@ void CharacterZombieBase::SetupReference() {
     mainSkeleton = self.Find("MainSkeleton")->Get<SkeletonModel>();
     deadSkeleton = self.Find("DeadSkeleton")->Get<SkeletonModel>();
     shadowFakeSpriteRender = self.Find("Shadow")->Get<SpriteRenderer>();
+    elbowRoom = self.Find("ElbowRoom")->Get<Collider>();
     coll_Magnet = self.Find("Magnet")->Get<CircleCollider>();
     canvasCharacterController = self.Find("CanvasCharacter")->Get<CanvasCharacterController>();
     characterAnimationControl->ChangeCharacterSkeleton(mainSkeleton);

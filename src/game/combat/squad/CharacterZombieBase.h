@@ -55,6 +55,8 @@ public:
     SkeletonModel* skeletonShield = nullptr;
     SpriteRenderer* shadowFakeSpriteRender = nullptr;
     CapsuleCollider* charCollider = nullptr;
+    /// Wider than the body, to keep big heads apart in the pack without sticking in doorways.
+    Collider* elbowRoom = nullptr;
     CircleCollider* coll_Magnet = nullptr;
     RigidBody* charRigidBody = nullptr;
     NavAgent* agent = nullptr;
@@ -275,6 +277,7 @@ private:
     void ReadJoystick();
     bool HasJoinedSquad();
     void RefreshAgentSpeed();
+    void SetSolid(bool isSolid);
     void Move();
     void Face();
     void SetAnimationMove();

@@ -124,7 +124,7 @@ void CharacterZombieBase::ShowItemUI(ItemIngameType item, float time) {
 void CharacterZombieBase::Dead() {
     if (std::exchange(isDead, true)) return;
     DisableAllStatus();
-    charCollider->SetEnabled(false);
+    SetSolid(false);
     deadSkeleton->GetEntity().SetLocalScale(mainSkeleton->GetEntity().LocalScale());
     ShowCorpse(true);
     SetAnimationForSkeletonDead();
@@ -194,7 +194,7 @@ void CharacterZombieBase::ActiveAllStatus() {
     CancelAllCalls();
     StopAllRoutines();
     isDead = isLose = false;
-    charCollider->SetEnabled(true);
+    SetSolid(true);
     SetBodyType(BodyType::Dynamic);
     charRigidBody->velocity = {};
     canMove = canShoot = canAim = endAnimShooting = true;

@@ -50,15 +50,20 @@ void CharacterZombieBase::ReadJoystick() {
 
 bool CharacterZombieBase::HasJoinedSquad() {
     if (Distance(Position(), ZombieModeManager::Instance().PosCentralCharacter()) <= GatheringDistance) return true;
-    Physics::OverlapCircle(Position() + ToChest, GatheringDistance, MaskOf(Layers::CharacterMain), nearby);
+    Physics::OverlapCircle(Position() + ToChest, GatheringDistance, MaskOf(Layers::ElbowRoom), nearby);
     return std::ranges::any_of(nearby, [](const Collider* each) {
-        const auto* member = each->Get<CharacterZombieBase>();
+        const auto* member = each->GetEntity().GetInParents<CharacterZombieBase>();
         return member && member->isStopBotMoveCenter;
     });
 }
 
 void CharacterZombieBase::RefreshAgentSpeed() {
     agent->maxSpeed = isStopBotMoveCenter && !isMoveToGate ? 0 : moveSpeed;
+}
+
+void CharacterZombieBase::SetSolid(bool isSolid) {
+    charCollider->SetEnabled(isSolid);
+    elbowRoom->SetEnabled(isSolid);
 }
 
 void CharacterZombieBase::Follow(Entity* target, float endReachedDistance) {
@@ -169,7 +174,7 @@ void CharacterZombieBase::SetStatusMoveGateCompleted() {
     canMove = canAim = false;
     agent->SetCanMove(false);
     SetBodyType(BodyType::Static);
-    charCollider->SetEnabled(false);
+    SetSolid(false);
 
     characterAnimationControl->ClearTrack();
     characterAudioControl->ShotAudioClip("Yeah");
