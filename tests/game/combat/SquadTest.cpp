@@ -60,6 +60,26 @@ TEST_F(SquadTest, AScatteredSquadPacksRoundItsCentreAndThenStandsStill) {
     }
 }
 
+TEST_F(SquadTest, HoldingTheStickTakesTheWholeSquadThroughADoorway) {
+    game.StartLevel(2, {.squad = Everybody(), .plan = R"(theme lab
+wave
+  1 Normal 1
+plan
+####################GG####
+#........#..............1#
+#........#...............#
+#........#...............#
+#...S....................#
+#........................#
+#........#...............#
+#........#..............a#
+##########################
+)"});
+    game.Steer({1, 0});
+    game.Run(6);
+    for (const Vec2 position : Positions()) EXPECT_GT(position.x, At(11, 4).x);
+}
+
 TEST_F(SquadTest, UpgradesCountAtTheStartAndWhenTheyAreBought) {
     game.OpenHome(2, {.squad = {Shotgun}, .heroLevel = 7, .plan = Hall});
     const auto damageAt = [&](CharacterNameType type, int level) {

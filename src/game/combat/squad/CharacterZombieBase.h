@@ -276,6 +276,7 @@ private:
 
     void ReadJoystick();
     bool HasJoinedSquad();
+    bool IsLeftBehind() const;
     void RefreshAgentSpeed();
     void SetSolid(bool isSolid);
     void Move();

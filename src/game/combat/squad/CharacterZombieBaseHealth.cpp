@@ -179,7 +179,7 @@ void CharacterZombieBase::FollowNotDead() {
 void CharacterZombieBase::DisableAllStatus() {
     CancelAllCalls();
     StopAllRoutines();
-    if (isBot) agent->SetCanMove(false);
+    agent->SetCanMove(false);
     canMove = canShoot = isShooting = canAim = false;
     CallAfter("ClearAllDebuff", ClearEffectsDelay, [this] { ClearAllDebuff(); });
     CallAfter("ClearAllBuff", ClearEffectsDelay, [this] { ClearAllBuff(); });

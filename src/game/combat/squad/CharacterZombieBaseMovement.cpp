@@ -19,6 +19,9 @@ constexpr float endReachedDistanceWithMainPlayer = 0.1f;
 /// A bot stops this near to the squad's centre, or to a member that has stopped.
 constexpr float GatheringDistance = 1;
 constexpr float DoorWalkSpeed = 4;
+/// A member has lost the squad once it is this far from the centre and makes less than this share of its speed.
+constexpr float StragglingDistance = 3.5f;
+constexpr float BlockedPace = 0.4f;
 
 /// From the move speed to the speed of the run animation.
 constexpr float valueCoreMoveSpeedAnim = 0.28f;
@@ -94,8 +97,22 @@ void CharacterZombieBase::SetFollowMoveDoor(Entity& door, float endReachedDistan
     Follow(&door, endReachedDistance);
 }
 
+// One whom the stick only presses against a corner takes a path after the others until it is among them again.
 void CharacterZombieBase::MoveVelocity() {
+    if (canMove && IsLeftBehind()) {
+        RefreshAgentSpeed();
+        return SetTargetMainPlayerBot();
+    }
+    Follow(nullptr, 0);
     if (canMove) charRigidBody->velocity = directionMoveJoystick * moveSpeed;
+}
+
+bool CharacterZombieBase::IsLeftBehind() const {
+    const Vec2 toCentre = ZombieModeManager::Instance().PosCentralCharacter() - Position();
+    if (toCentre.Length() <= StragglingDistance) return false;
+    const bool isCatchingUp = agent->CanMove();
+    const bool isBlocked = Dot(charRigidBody->velocity, directionMoveJoystick) < BlockedPace * moveSpeed;
+    return isCatchingUp || (isBlocked && Dot(toCentre, directionMoveJoystick) > 0);
 }
 
 void CharacterZombieBase::CheckMoveVelocity() {
