@@ -26,7 +26,7 @@ void AddGoals(const Box& content, GameplayMenu& menu, GamePlayUI& hud) {
 
     const auto goal =
         corner.Label(TextStyle::Body, {58, -76}, 400).AlignLeft().Tinted(Palette::Gold).Hidden();
-    const auto box = goal.Surface("track", {-34, 0}, {44, 44}).At(Anchor::Left);
+    const auto box = goal.Picture("ui/hud/checkbox", {-34, 0}).At(Anchor::Left);
     hud.MissionText = {goal, box.Icon("tick", {5, 6}, 54).Tinted(Palette::Green).Hidden()};
 
     const Panel power = corner.Group("Power", {0, -150});
@@ -34,9 +34,11 @@ void AddGoals(const Box& content, GameplayMenu& menu, GamePlayUI& hud) {
     hud.characterPowerValue = power.Bar(Tone::Purple, {170, 0}, {260, 36}).Gauge();
     power.Icon("power", {30, 0}, 64);
 
-    const auto bombs = content.Icon("bomb", {-250, TopRowY}, 76).At(Anchor::TopRight).Hidden();
+    const auto bombs =
+        content.Picture("ui/kit/round_gold", {-270, TopRowY}, {88, 88}).At(Anchor::TopRight).Hidden();
+    bombs.Icon("bomb", {2, 5}, 60);
     hud.iconBoom = bombs;
-    hud.txt_ValueBoom = bombs.Label(TextStyle::Body, {44, -8}).AlignLeft();
+    hud.txt_ValueBoom = bombs.Label(TextStyle::Body, {52, 0}).AlignLeft();
 }
 
 void AddKillBar(const Box& content, GamePlayUI& hud) {

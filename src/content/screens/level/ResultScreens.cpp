@@ -34,10 +34,10 @@ Box AddPay(const Box& parent, std::string_view icon, Tone tone, Vec2 position, f
 Panel AddResultFrame(ResultPopup& screen, std::string title, Color light) {
     const Panel panel = PopupFrame(screen, std::move(title), ResultSize);
     const auto stage = panel.Inset({-425, -18}, {500, 634});
-    stage.Rays({0, -10}, 490, light);
+    stage.Rays({0, -40}, 490, light);
     screen.levelText = stage.Label(TextStyle::Large, {0, 256}).Tinted(Palette::Gold);
-    stage.Pedestal({0, -210});
-    screen.hero = AddHeroFigure(stage, {-10, -210}, 380);
+    stage.Pedestal({0, -232}, 350);
+    screen.hero = AddHeroFigure(stage, {-10, -232}, 340);
 
     const Panel column = panel.Group("Results", {265, 0});
     screen.txt_SuvialTime = AddStat(column, "clock", "TIME", {-205, 247});

@@ -1,0 +1,146 @@
+/// What the win, revive and lose screens pay, and where they lead.
+#include "engine/ui/RectTransform.h"
+#include "game/framework/CanvasManager.h"
+#include "game/framework/SceneLoadManager.h"
+#include "game/level/flow/PhaseManager.h"
+#include "game/level/flow/ZombieModeManager.h"
+#include "game/level/hud/GameplayMenu.h"
+#include "game/level/results/WinPopup.h"
+#include "support/GameTest.h"
+
+namespace ragtag {
+namespace {
+
+using testing::Contains;
+
+class ResultScreensTest : public GameTest {
+protected:
+    void Start(int coinsPickedUp) {
+        // A win leads on to the third level, which is the hall too.
+        game.OpenHome(3, {.plan = Hall});
+        StartInHall();
+        startCoins = game.Data().Coin();
+        startDiamonds = game.Data().Diamond();
+        ZombieModeManager::Instance().CollectCoin(coinsPickedUp);
+        winCoins = coinsPickedUp + PhaseManager::Instance().CoinWinPerLevel();
+        winDiamonds = PhaseManager::Instance().DiamondPerLevel();
+    }
+    WinPopup& Win() {
+        PostEvent(EventID::Win, nullptr);
+        game.WaitForScreen(GlobalUIInfo::WinPopup);
+        return *Scene::FindFirst<WinPopup>();
+    }
+    void Fall() {
+        game.KillSquad();
+        game.WaitForScreen(GlobalUIInfo::RevivePopup);
+    }
+    void WatchAd() {
+        game.WaitFor("the ad", [&] { return game.Ads().showing.has_value(); });
+        game.Ads().FinishRewarded();
+    }
+    /// Closes the interstitial on the way, if one comes.
+    void WaitForReload() {
+        const Ref<GameplayMenu> old = GameplayMenu::I();
+        game.WaitFor("the reload", [&] {
+            if (game.Ads().showing) game.Ads().Close();
+            return !old;
+        });
+        game.Run(1);
+    }
+    std::int64_t CoinsGained() { return game.Data().Coin() - startCoins; }
+    std::int64_t DiamondsGained() { return game.Data().Diamond() - startDiamonds; }
+
+    std::int64_t startCoins = 0;
+    std::int64_t startDiamonds = 0;
+    std::int64_t winCoins = 0;
+    std::int64_t winDiamonds = 0;
+};
+
+TEST_F(ResultScreensTest, AWinPaysOnceAndTheNextLevelFollows) {
+    Start(120);
+    Win();
+    EXPECT_EQ(game.CountEvents("world_win_2"), 1);
+
+    game.Ads().failToShow = true;
+    game.Tap("GET BONUS");
+    game.Tap("No thanks");
+    WaitForReload();
+    EXPECT_EQ(CoinsGained(), winCoins);
+    EXPECT_EQ(DiamondsGained(), winDiamonds);
+    EXPECT_THAT(game.Texts(), Contains("LEVEL 3"));
+    EXPECT_TRUE(GameplayMenu::Statics().isGamePlay);
+}
+
+TEST_F(ResultScreensTest, QuittingBeforeTheCoinsFlyLosesNothing) {
+    Start(120);
+    Win();
+    ASSERT_EQ(CoinsGained(), 0);
+    game.Relaunch();
+    EXPECT_EQ(game.Data().CurrentLevel(), 2);
+    EXPECT_EQ(CoinsGained(), winCoins);
+    EXPECT_EQ(DiamondsGained(), winDiamonds);
+}
+
+TEST_F(ResultScreensTest, TheAdPaysTheMultiplierUnderTheArrowOnTopOfTheWin) {
+    Start(120);
+    WinPopup& screen = Win();
+    const std::pair<float, int> cases[]{{-175, 2}, {-174, 3}, {-50, 3}, {45, 5}, {172, 3}, {200, 2}, {0, 5}};
+    for (const auto& [x, multiplier] : cases) {
+        screen.arrowTrans->SetAnchoredPosition({x, 0});
+        EXPECT_EQ(screen.ValueCoinGet(), multiplier) << x;
+    }
+
+    screen.GetX2RewardClick();
+    screen.GetX2RewardClick();
+    WatchAd();
+    WaitForReload();
+    EXPECT_EQ(CoinsGained(), 6 * winCoins);
+    EXPECT_EQ(DiamondsGained(), 6 * winDiamonds);
+}
+
+TEST_F(ResultScreensTest, TheReviveOfferOutlastsAFailedAdAndCanBeMadeAgain) {
+    Start(0);
+    Fall();
+    game.Run(2);
+    game.Tap("REVIVE");
+    game.WaitFor("the ad", [&] { return game.Ads().showing.has_value(); });
+    game.Run(6);
+    game.Ads().Close();
+    game.Run(0.5f);
+    EXPECT_THAT(game.Texts(), Contains("3"));
+
+    game.Tap("REVIVE");
+    WatchAd();
+    game.Run(6);
+    EXPECT_EQ(game.LivingSquad().size(), 1u);
+    EXPECT_FALSE(CanvasManager::IsPopupShow());
+    EXPECT_FALSE(game.Ads().bannerShowing);
+
+    Fall();
+    game.Tap("No thanks");
+    game.WaitForScreen(GlobalUIInfo::LosePopup);
+    EXPECT_TRUE(game.LivingSquad().empty());
+    EXPECT_FALSE(game.FindControl("GET BONUS"));
+}
+
+TEST_F(ResultScreensTest, ALossPaysTheCoinsPickedUpAndLeadsHome) {
+    Start(100);
+    Fall();
+    game.Run(2);
+    EXPECT_FALSE(game.FindControl("No thanks"));
+    game.Run(1);
+    EXPECT_TRUE(game.FindControl("No thanks"));
+    game.WaitForScreen(GlobalUIInfo::LosePopup);
+    EXPECT_EQ(game.CountEvents("world_lose_2"), 1);
+
+    game.Tap("GET BONUS");
+    WatchAd();
+    game.Tap("REPLAY");
+    WaitForReload();
+    EXPECT_EQ(CoinsGained(), 300);
+    EXPECT_EQ(game.Data().CurrentLevel(), 1);
+    EXPECT_TRUE(GameplayMenu::I()->menuContent->IsActiveInHierarchy());
+}
+
+}  // namespace
+}  // namespace ragtag
