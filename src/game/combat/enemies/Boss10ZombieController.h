@@ -1,4 +1,4 @@
-/// The charging boss: now and then it rushes its target from afar and barges the squad aside.
+/// The charging boss: now and then it rushes its target from afar and rams it.
 #pragma once
 
 #include "game/combat/enemies/BossBase.h"

@@ -231,6 +231,23 @@ TEST_F(EnemyTest, AfterAReviveEveryKindFightsOn) {
     }
 }
 
+TEST_F(EnemyTest, TheChargingBossRushesFromAfarAndIsOnlySolidMeanwhile) {
+    ZombieBase& boss = Boss(BossType::Boss_10, Hero().Position() + Vec2{8, 0});
+    const auto charges = [&] { return boss.mainSkeleton->CurrentAnimation() == "attack"; };
+    // Each revive makes it choose its next attack anew.
+    game.WaitFor("a charge", [&] {
+        if (charges()) return true;
+        boss.SetPosition(Hero().Position() + Vec2{4.5f, 0});
+        PostEvent(EventID::PlayerRevive, nullptr);
+        return false;
+    });
+    EXPECT_FALSE(boss.bodyCollider->isTrigger);
+    game.WaitFor("its end", [&] { return !charges(); });
+    EXPECT_TRUE(boss.bodyCollider->isTrigger);
+    EXPECT_LT(Distance(boss.Position(), Hero().Position()), 2.5);
+    EXPECT_EQ(Wounds(), boss.GetZombieDamage());
+}
+
 TEST_F(EnemyTest, ABossStandsFirmAndItsDefeatIsRecorded) {
     game.Data().SetFirstPlay(true);
     for (int round = 0; round < 2; ++round) {
