@@ -1,0 +1,146 @@
+#include "engine/scene/Scene.h"
+#include "game/combat/enemies/ZombieBase.h"
+#include "game/combat/squad/CharacterZombieBase.h"
+#include "game/framework/GlobalUIInfo.h"
+#include "game/level/flow/PhaseManager.h"
+#include "game/level/flow/ZombieModeManager.h"
+#include "game/level/parts/Waypoint.h"
+#include "game/level/room/GateCompletedController.h"
+#include "game/level/room/RoomController.h"
+#include "game/meta/home/HomePopup.h"
+#include "support/GameTest.h"
+
+namespace ragtag {
+namespace {
+
+using testing::ElementsAre;
+using enum CharacterNameType;
+
+class LevelFlowTest : public GameTest {
+protected:
+    static ZombieModeManager& Level() { return ZombieModeManager::Instance(); }
+    static PhaseManager& Phase() { return PhaseManager::Instance(); }
+    static const std::vector<Ref<ZombieBase>>& Enemies() { return Phase().CurrentRoom().LivingEnemies(); }
+    static bool GateIsOpen() { return Phase().gateCompletedController->IsDoorOpened(); }
+
+    /// The hall with one of its texts replaced.
+    static std::string HallWith(std::string_view original, std::string_view replacement,
+                                std::string plan = Hall) {
+        return plan.replace(plan.find(original), original.size(), replacement);
+    }
+    void WalkIntoGate() {
+        game.MoveSquad(Phase().gateCompletedController->Position() - Vec2{0, 3});
+        game.Steer({0, 1});
+        game.WaitFor("the gate walk", [] { return !Level().isJoystickMove; });
+        game.Steer({});
+    }
+    void WatchReviveAd() {
+        game.WaitForScreen(GlobalUIInfo::RevivePopup);
+        game.Tap("REVIVE");
+        game.WaitFor("the ad", [this] { return game.Ads().showing.has_value(); });
+        game.Ads().FinishRewarded();
+        game.WaitFor("the revive", [] { return !Level().isLose; });
+    }
+};
+
+TEST_F(LevelFlowTest, AWaveWaitsForTheSquadThenComesInOrderAndNeverCrowdsTheRoom) {
+    game.StartLevel(
+        2, {.plan = HallWith("wave\n  1 Normal 1", "wave burst 7 9 pause 0\n 2 TankZombie 1\n 30 Normal 1")});
+    game.Member().SetCanAim(false);
+    game.Run(3);
+    EXPECT_TRUE(Enemies().empty());
+
+    game.MoveSquad(At(20, 1));
+    game.Run(15);
+    ASSERT_EQ(std::ssize(Enemies()), RoomController::maxZombieOnMapAtTime);
+    EXPECT_EQ(Enemies()[1]->GetZombieType(), ZombieType::TankZombie);
+    EXPECT_EQ(Enemies()[2]->GetZombieType(), ZombieType::Normal);
+    EXPECT_FALSE(GateIsOpen());
+
+    game.ClearWaves();
+    EXPECT_EQ(Phase().CurrentRoom().KilledZombieCount(), 32);
+    EXPECT_TRUE(GateIsOpen());
+}
+
+TEST_F(LevelFlowTest, APointerAlwaysLeadsOn) {
+    const auto pointers = [this] {
+        game.Run(0.1f);
+        std::vector<std::pair<WaypointKind, Cell>> shown;
+        Scene::ForEach<Waypoint>([&](const Waypoint& each) {
+            if (each.badge->IsActiveSelf()) shown.emplace_back(each.kind, LevelPlan::CellAt(each.Position()));
+        });
+        return shown;
+    };
+    StartInHall();
+    EXPECT_THAT(pointers(), ElementsAre(std::pair{WaypointKind::Zombies, Cell{20, 1}}));
+    Phase().SpawnZombieOfRoom(0);
+    Phase().listRangeSpawnZombie[0].colliderRangeSpawn->SetActive(false);
+    EXPECT_THAT(pointers(), ElementsAre(std::pair{WaypointKind::Zombies, Cell{20, 7}}));
+    game.ClearWaves();
+    EXPECT_THAT(pointers(), ElementsAre(testing::Pair(WaypointKind::Gate, testing::_)));
+}
+
+TEST_F(LevelFlowTest, ABossHoldsTheGateShutAndLeavesASkinToOffer) {
+    game.StartLevel(2, {.plan = HallWith("theme", "type Boss\nboss Boss_2 1\ntheme")});
+    game.ClearWaves();
+    game.WaitFor("the boss", [] { return !Enemies().empty() && !Enemies()[0]->IsSpawning(); });
+    EXPECT_FALSE(GateIsOpen());
+
+    Enemies()[0]->Dead();
+    WalkIntoGate();
+    game.WaitForScreen(GlobalUIInfo::WinPopup);
+    EXPECT_TRUE(HomePopup::Statics().newSkin);
+    EXPECT_FALSE(game.Data().CheckSkinUnlockByCharId(0, HomePopup::Statics().idNewSkin));
+}
+
+TEST_F(LevelFlowTest, AWatchedAdBringsBackOnlyTheLastToFall) {
+    StartInHall({Shotgun});
+    game.KillSquad();
+    WatchReviveAd();
+    EXPECT_THAT(game.LivingSquad(), ElementsAre(Shotgun));
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(LevelFlowTest, ASquadThatFallsOnTheWayIntoTheGateWalksOnAfterTheRevive) {
+    StartInHall({Shotgun});
+    game.ClearWaves();
+    WalkIntoGate();
+    game.KillSquad();
+    WatchReviveAd();
+    game.WaitForScreen(GlobalUIInfo::WinPopup);
+}
+
+TEST_F(LevelFlowTest, WhoeverJoinsDuringTheGateWalkFollows) {
+    StartInHall();
+    game.ClearWaves();
+    WalkIntoGate();
+    Phase().SpawnNewCharacter(static_cast<int>(Archer));
+    game.WaitForScreen(GlobalUIInfo::WinPopup);
+    EXPECT_LT(Distance(game.Member(1).Position(), Phase().gateCompletedController->Position()), 2);
+}
+
+TEST_F(LevelFlowTest, ABonusLevelThatEndsWhileTheSquadIsDownIsWonOnTheRevive) {
+    game.StartLevel(2, {.plan = HallWith("GG", "##", HallWith("theme", "type Bonus\ntheme"))});
+    game.Run(29);
+    EXPECT_FALSE(Level().isWin);
+    game.KillSquad();
+    game.Run(1.5f);
+    EXPECT_TRUE(Phase().isLevelBonusTimeup);
+    EXPECT_FALSE(Level().isWin);
+    WatchReviveAd();
+    game.WaitForScreen(GlobalUIInfo::WinPopup);
+}
+
+TEST_F(LevelFlowTest, OnlyTheFirstVisitUnlocksALevel) {
+    game.Data().SetCurrentLevel(1);
+    game.Data().SetLevelUnlocked(0);
+    game.LoadMainScene();
+    game.LoadMainScene();
+    EXPECT_EQ(game.Data().LevelUnlocked(), 1);
+    EXPECT_EQ(game.CountEvents("world_start_2"), 1);
+    EXPECT_EQ(game.CountEvents("world_retry_2"), 2);
+    EXPECT_EQ(game.CountEvents("world_start"), 3);
+}
+
+}  // namespace
+}  // namespace ragtag
