@@ -95,7 +95,7 @@ TEST_F(ResultScreensTest, TheAdPaysTheMultiplierUnderTheArrowOnTopOfTheWin) {
     WatchAd();
     WaitForReload();
     EXPECT_EQ(CoinsGained(), 6 * winCoins);
-    EXPECT_EQ(DiamondsGained(), 6 * winDiamonds);
+    EXPECT_EQ(DiamondsGained(), winDiamonds);
 }
 
 TEST_F(ResultScreensTest, TheReviveOfferOutlastsAFailedAdAndCanBeMadeAgain) {

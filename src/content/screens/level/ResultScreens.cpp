@@ -90,11 +90,9 @@ void BuildWinPopup(Entity& root) {
     screen.diamondStartPos = diamonds.Symbol();
     AddMultiplier(column, screen, {0, -34});
 
-    const auto bonus = AddBonusButton(column, "GET BONUS", {0, -196}, {620, 144});
+    const auto bonus = AddBonusButton(column, "GET BONUS", {0, -196}, {480, 144});
     screen.x2RewardBtn = bonus.OnClick(screen, &WinPopup::GetX2RewardClick);
-    screen.x2RewardTxt = bonus.Price("coin", {-60, -18}, TextStyle::Body).Amount();
-    screen.x2RewardDiamonTxt = bonus.Price("diamond", {160, -18}, TextStyle::Body).Amount();
-    screen.multipleDiamond = true;
+    screen.x2RewardTxt = bonus.Price("coin", {44, -18}, TextStyle::Body).Amount();
     screen.loseItBtn =
         column.LinkButton("No thanks", {0, -312}).OnClick(screen, &WinPopup::LoseItClick).OnBackKey();
 }

@@ -26,6 +26,7 @@ public:
     Ref<UIText> txt_ValueCoin;
     Ref<UIText> txtValueDiamon;
     Ref<UIText> x2RewardTxt;
+    /// Only needed with `multipleDiamond`.
     Ref<UIText> x2RewardDiamonTxt;
     Ref<Button> x2RewardBtn;
     Ref<Entity> loseItBtn;
