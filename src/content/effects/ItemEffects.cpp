@@ -183,7 +183,7 @@ void RegisterItemEffects() {
     DefineFalling(NamePrefabPool::Fireball, 12, "fx/items/rocket",
                   {Gold, Fire.WithAlpha(0.8f), smoke, smoke});
     DefinePool(NamePrefabPool::FireballExplosion, 12,
-               [](Entity& root) { AddExplosion(root, 0.8f * RocketItemIngameController::radius); });
+               [](Entity& root) { AddExplosion(root, RocketItemIngameController::radius); });
     DefinePool(NamePrefabPool::Shockware, 1, BuildShockwave);
     DefinePool(NamePrefabPool::FreezeAreaItem, 0, BuildFreezeArea);
     DefineFalling(NamePrefabPool::FreezeAreaBall, 0, "fx/items/ice_ball",

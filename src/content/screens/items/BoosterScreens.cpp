@@ -95,7 +95,8 @@ void AddBulbs(const Box& panel, float y) {
     for (int i = 0; i < count; ++i) bulbs.push_back(&*row.Picture("ui/items/bulb"));
     const auto chase = [bulbs](float t) {
         for (int i = 0; i < count; ++i)
-            bulbs[i]->color = i % period == static_cast<int>(t * period) ? Color{} : Color::Hex(0x9a7f8c);
+            bulbs[i]->color =
+                i % period == static_cast<int>(t * period) % period ? Color{} : Color::Hex(0x9a7f8c);
     };
     auto& lights = row.Add<Animator>();
     lights.realTime = true;

@@ -57,7 +57,7 @@ ItemIngameEquipSlotController& AddEquipSlot(const Box& row, int slotID) {
     slot.slotID = slotID;
     slot.eqObject = button.Picture("ui/kit/round_gold", {}, {206, 206}).Pulsing(0.05f, 0.8f);
     button.Picture("ui/items/button_inside");
-    button.Icon("plus", {}, 56).Tinted(Palette::Pale.WithAlpha(0.5f));
+    slot.emptyObject = button.Icon("plus", {}, 56).Tinted(Palette::Pale.WithAlpha(0.5f));
     slot.iconImage = button.Icon("heal", {}, 104);
     button.Picture("ui/items/button_frame");
     button.Picture("ui/kit/round_orange", {-58, 56}, {58, 58})

@@ -8,6 +8,7 @@
 #include "game/level/hud/GamePlayUI.h"
 #include "game/savegame/GameData.h"
 #include "game/services/API.h"
+#include "game/ui/common/CurrencyUIManager.h"
 #include "game/ui/common/ItemResourceData.h"
 
 namespace ragtag {
@@ -39,7 +40,7 @@ void BuyItemPopup::ShowStock() {
 }
 
 void BuyItemPopup::PriceButtonClick() {
-    ItemPurchase::BuyWithDiamonds(typeItemSelected, {ItemPurchase::DiamondPage});
+    ItemPurchase::BuyWithDiamonds(typeItemSelected, {CurrencyUIManager::DiamondPage});
 }
 
 void BuyItemPopup::AdsButtonClick() {

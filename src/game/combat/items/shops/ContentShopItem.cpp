@@ -9,6 +9,7 @@
 #include "game/framework/EventDispatcher.h"
 #include "game/savegame/GameData.h"
 #include "game/services/analytics/TrackingManager.h"
+#include "game/ui/common/CurrencyUIManager.h"
 #include "game/ui/common/ItemResourceData.h"
 
 namespace ragtag {
@@ -40,7 +41,7 @@ void ContentShopItem::Refresh() {
 }
 
 void ContentShopItem::BuyWithDiamondButtonClick() {
-    if (ItemPurchase::BuyWithDiamonds(itemType, {ItemPurchase::DiamondPage})) TrackPurchase("diamond");
+    if (ItemPurchase::BuyWithDiamonds(itemType, {CurrencyUIManager::DiamondPage})) TrackPurchase("diamond");
 }
 
 void ContentShopItem::BuyWithAdsButtonClick() {

@@ -14,6 +14,7 @@ void ItemIngameEquipSlotController::Refresh() {
     const bool filled = itemType != ItemIngameType::None;
     iconImage->sprite = IconOf(itemType);
     iconImage->SetActive(filled);
+    emptyObject->SetActive(!filled);
     amountItemText->SetText(filled ? std::to_string(data.AmountItemIngame(itemType)) : "");
 }
 

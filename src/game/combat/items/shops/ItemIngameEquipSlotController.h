@@ -12,6 +12,8 @@ class ItemIngameEquipSlotController : public Component {
 public:
     int slotID = 0;
     Ref<UIImage> iconImage;
+    /// Shown in place of the icon.
+    Ref<Entity> emptyObject;
     Ref<UIText> amountItemText;
     /// The highlight of the slot that waits for an item.
     Ref<Entity> eqObject;

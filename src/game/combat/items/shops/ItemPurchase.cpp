@@ -3,9 +3,9 @@
 #include "game/config/GameConfiguration.h"
 #include "game/framework/CanvasManager.h"
 #include "game/framework/EventDispatcher.h"
+#include "game/meta/Payment.h"
 #include "game/savegame/GameData.h"
 #include "game/services/API.h"
-#include "game/services/analytics/TrackingManager.h"
 #include "game/ui/common/AbbrevationUtility.h"
 
 namespace ragtag::ItemPurchase {
@@ -25,13 +25,11 @@ void AddToStock(ItemIngameType type) {
 std::string PriceText(ItemIngameType type) { return AbbrevationUtility::AbbreviateNumber(Price(type)); }
 
 bool BuyWithDiamonds(ItemIngameType type, const UIArgs& shopArgs) {
-    GameData& data = *GameData::I();
-    if (data.Diamond() < Price(type)) {
+    if (!Payment::TryPay(Currency::Diamond, Price(type))) {
         CanvasManager::Push(GlobalUIInfo::IAPShopPopup, shopArgs);
         return false;
     }
-    data.SetDiamond(data.Diamond() - Price(type));
-    TrackingManager::Instance().TrackEvent("diamond_tracking", {{"current_diamond", data.Diamond()}});
+    Payment::TrackBalance(Currency::Diamond);
     AddToStock(type);
     return true;
 }

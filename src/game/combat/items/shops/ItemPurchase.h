@@ -11,9 +11,6 @@
 
 namespace ragtag::ItemPurchase {
 
-/// The argument that opens the shop screen on its diamonds.
-inline constexpr int DiamondPage = 2;
-
 /// The price in diamonds, in short form.
 std::string PriceText(ItemIngameType type);
 /// Adds one to the stock and posts `UpdateData` and `UpdateItem`. With too few diamonds it opens the shop
