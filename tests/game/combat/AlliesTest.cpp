@@ -1,0 +1,106 @@
+/// The squad's help: teammates and their ship, the supply crate, turrets and drones.
+#include "engine/navigation/NavAgent.h"
+#include "game/combat/allies/AirDrop.h"
+#include "game/combat/projectiles/BulletBase.h"
+#include "game/combat/allies/DroneController.h"
+#include "game/combat/allies/PlaneController.h"
+#include "game/combat/allies/TeamateIngameController.h"
+#include "game/combat/squad/CharacterZombieBase.h"
+#include "game/framework/GlobalUIInfo.h"
+#include "support/FurnishedHall.h"
+
+namespace ragtag {
+namespace {
+
+class AlliesTest : public FurnishedHall {
+protected:
+    /// The damage that the zombie takes in that time.
+    std::int64_t DamageTo(const ZombieBase& zombie, float seconds) {
+        const auto health = zombie.CurrentHealth();
+        game.Run(seconds);
+        return health - zombie.CurrentHealth();
+    }
+};
+
+TEST_F(AlliesTest, TheShipLeavesOneTeammateWhoJoinsOnceWithTheLevelsBoosters) {
+    Start("", "T....T", {CharacterNameType::Shotgun});
+    Level().SetPercentIncreaseHPTeamate();
+    game.WaitFor("the teammate", [] { return Count<TeamateIngameController>() > 0; }, 30);
+    game.WaitFor("the ship to leave", [] { return Count<PlaneController>() == 0; });
+    ASSERT_EQ(Count<TeamateIngameController>(), 1);
+
+    game.MoveSquad(All<TeamateIngameController>().front()->Position());
+    game.Run(0.2f);
+    ASSERT_EQ(game.LivingSquad().size(), 3u);
+    const CharacterZombieBase& newcomer = game.Member(2);
+    const CharacterZombieBase& twin = game.Member(newcomer.type == game.Member(0).type ? 0 : 1);
+    EXPECT_EQ(newcomer.MaxHealth(), twin.MaxHealth());
+    EXPECT_EQ(Count<TeamateIngameController>(), 0);
+}
+
+TEST_F(AlliesTest, TheCrateOpensOnceAndOnlyAfterItHasLanded) {
+    Start("", "A");
+    game.WaitFor("the crate", [] { return Count<AirDrop>() > 0; });
+    AirDrop& crate = *All<AirDrop>().front();
+    Visit(0);
+    game.WaitFor("its touchdown", [&] { return crate.GetEntity().LocalPosition() == crate.brokenPos; });
+    PostEvent(EventID::ContinueGame, nullptr);
+    EXPECT_FALSE(crate.waypoint->IsActiveSelf());
+    EXPECT_FALSE(game.IsOpen(GlobalUIInfo::SlotMachineBoosterItemPopup));
+
+    game.WaitForScreen(GlobalUIInfo::SlotMachineBoosterItemPopup);
+    PostEvent(EventID::ContinueGame, nullptr);
+    Visit(-3);
+    Visit(0);
+    EXPECT_EQ(game.CountEvents("ingame_user_open_airdrop_world"), 1);
+}
+
+TEST_F(AlliesTest, ATurretShootsOnceTouchedWithHalfTheSquadsDamageUntilTheLevelEnds) {
+    Start("put t turret Normal\n", "t");
+    Visit(-2);
+    ZombieBase& zombie = SpawnSturdyZombie(At(Column + 4, Row));
+    zombie.agent->SetEnabled(false);
+    EXPECT_EQ(DamageTo(zombie, 1), 0);
+
+    Visit(0);
+    const auto damage = DamageTo(zombie, 2.5f);
+    const auto shot = game.Data().TotalDameOfAllCharacter() / 2;
+    EXPECT_GE(damage, 4 * shot);
+    EXPECT_EQ(damage % shot, 0);
+
+    PostEvent(EventID::Lose, nullptr);
+    game.Run(0.5f);
+    EXPECT_EQ(DamageTo(zombie, 1), 0);
+}
+
+TEST_F(AlliesTest, ATurretHoldsItsFireAtAZombieBehindAWall) {
+    Start("put t turret Normal\n", "t.#");
+    Visit(0);
+    SpawnSturdyZombie(At(Column + 4, Row)).agent->SetEnabled(false);
+    EXPECT_FALSE(game.RunUntil([] { return Count<BulletBase>() > 0; }, 3));
+}
+
+TEST_F(AlliesTest, ADroneFollowsALivingMemberAndHurtsWithShotsAndLasers) {
+    Start("put r drone\n", "r", {CharacterNameType::Shotgun});
+    DroneController& drone = *All<DroneController>().front();
+    const auto isOverhead = [&](const CharacterZombieBase& member) { return Distance(drone.Position(), member.Position() + Vec2{0, 3.5f}) < 0.2f; };
+    Visit(-1);
+    game.Run(2);
+    const size_t followed = isOverhead(game.Member(0)) ? 0 : 1;
+    ASSERT_TRUE(isOverhead(game.Member(followed)));
+    game.Member(followed).Dead();
+    Visit(2);
+    game.Run(2);
+    EXPECT_TRUE(isOverhead(game.Member()));
+
+    ZombieBase& zombie = SpawnSturdyZombie(game.Member().Position() + Vec2{5, -1});
+    zombie.agent->SetEnabled(false);
+    EXPECT_GT(DamageTo(zombie, 1), 0);
+    drone.canShoot = false;
+    game.Run(0.5f);
+    drone.UseSkill();
+    EXPECT_GE(DamageTo(zombie, 5), drone.dameLaserBeam);
+}
+
+}  // namespace
+}  // namespace ragtag
