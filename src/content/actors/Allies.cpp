@@ -28,12 +28,12 @@ void BuildTeammate(Entity& root) {
     teammate.wayPoints = AddWaypoint(root, WaypointKind::Teammate);
 
     Entity& cage = root.AddChild("Cage");
-    cage.SetLocalScale(0.9f);
     AddSprite(cage, "props/cage/base", {}, SortingLayer::Decor);
     cage.Add<SkeletonModel>("props/cage").sortingOrder = 1;
     teammate.characterSkeleton = root.AddChild("Hero").Add<SkeletonModel>();
+    teammate.characterSkeleton->zoom = CagedZoom;
 
-    Entity& bubble = AddSprite(root, "props/common/speech_bubble", {0, 3.35f}, SortingLayer::Effect, 1).GetEntity();
+    Entity& bubble = AddSprite(root, "props/common/speech_bubble", {0, 3.65f}, SortingLayer::Effect, 1).GetEntity();
     bubble.Add<IdleBob>(Vec2{0, 0.06f}, 2.0f);
     teammate.helpText = AddLabel(bubble, "", {0, 0.7f}, 0.46f, Palette::Ink);
     teammate.helpText->paint.outline = 0;
@@ -111,7 +111,7 @@ void BuildDrone(Entity& root) {
     model.Play("idle", {.loop = true});
     drone.laserBeamStartVFX = body.AddChild("Charge", {0, -0.4f}).Add<ParticleSystem>(ParticleConfig{
         .sprites = {"fx/bits/glow"}, .blend = Blend::Additive, .order = 9, .playOnEnable = false, .loop = true, .rate = 18,
-        .localSpace = true, .life = 0.2f, .size = {0.9f, 1.4f}, .colorOverLife = {Palette::Red, Palette::Red.WithAlpha(0)}});
+        .localSpace = true, .life = 0.2f, .size = {0.9f, 1.4f}, .colorOverLife = {Palette::Green, Palette::Green.WithAlpha(0)}});
 }
 
 void RegisterAllies() {

@@ -8,6 +8,9 @@
 
 namespace ragtag {
 
+/// A hero in a cage is drawn a little smaller, so that the roof clears its hat.
+inline constexpr float CagedZoom = 0.88f;
+
 /// A child with one sprite.
 SpriteRenderer& AddSprite(Entity& parent, std::string_view sprite, Vec2 position = {},
                           SortingLayer layer = SortingLayer::Character, int order = 0);

@@ -19,6 +19,7 @@ void AddCage(MissionInLevelController& mission) {
     group.Add<SortingGroup>();
     AddSprite(group, "props/cage/base", {}, SortingLayer::Decor);
     mission.characterSkeleton = group.AddChild("Captive").Add<SkeletonModel>();
+    mission.characterSkeleton->zoom = CagedZoom;
     mission.cageSkeleton = group.Add<SkeletonModel>("props/cage");
     mission.cageSkeleton->sortingOrder = 1;
     mission.rescueDisplayCollider = AddCellBlock(group, 2, ToCageCell - ToCageFloor);

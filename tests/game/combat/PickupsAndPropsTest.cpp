@@ -95,6 +95,10 @@ TEST_F(PickupTest, AFreeSkinFliesToASquadThatComesNear) {
     EXPECT_TRUE(game.Data().CheckSkinUnlockByCharId(0, 2));
     EXPECT_EQ(game.Data().GetSkinByIdCharacter(0), 0);
     EXPECT_EQ(game.Member().skinID, 2);
+
+    Start("put s skin Pistol 2\n", "s");
+    Visit(0);
+    EXPECT_FALSE(Level().isNewHaveSkinUnlock);
 }
 
 TEST_F(PropTest, DynamiteSetsOffItsWeakenedNeighboursOnce) {
@@ -103,7 +107,6 @@ TEST_F(PropTest, DynamiteSetsOffItsWeakenedNeighboursOnce) {
     ASSERT_EQ(boxes.size(), 3u);
     for (BreakableBox* box : boxes) box->Hit(60);
     ZombieBase& zombie = SpawnSturdyZombie(At(Column - 1, Row));
-    zombie.SetPosition(At(Column - 1, Row));
     const auto health = zombie.CurrentHealth();
 
     BreakableBox& first = *All<DynamiteBoxController>().front();

@@ -2,6 +2,7 @@
 #include "engine/skeleton/SkeletonModel.h"
 #include "game/combat/allies/PlaneController.h"
 #include "game/combat/pickups/BuffPickups.h"
+#include "game/combat/squad/CharacterZombieBase.h"
 #include "game/framework/CanvasManager.h"
 #include "game/level/flow/PhaseManager.h"
 #include "game/level/missions/MissionInLevelController.h"
@@ -51,13 +52,19 @@ TEST_F(MissionTest, AFixCountsAndPaysOnlyAfterItsScreenAndThenOpensTheGate) {
     EXPECT_EQ(Count<BuffSpeedItemController>(), 2);
 }
 
-TEST_F(MissionTest, EveryObjectCanBeReachedAndMended) {
+TEST_F(MissionTest, EveryObjectCanBeMendedAndIsNoShelterFromZombies) {
     for (const std::string_view name : EnumNames<MissionIngameName>) {
         SCOPED_TRACE(name);
         Start(fmt::format("type Mission\nmission {}\n", name), "M");
         WalkUpToIt();
         Continue();
         EXPECT_EQ(Level().usedMissionCount, 1);
+
+        game.Steer({0, 1});
+        game.Run(0.5f);
+        game.Steer({});
+        game.SpawnZombie(ZombieType::Normal, At(Column, Row - 2));
+        EXPECT_TRUE(game.RunUntil([this] { return !game.Member().IsFullHealth(); }));
     }
 }
 

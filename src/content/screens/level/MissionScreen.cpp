@@ -3,6 +3,7 @@
 #include "content/screens/kit/Kit.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "game/level/missions/MissionIngamePopup.h"
+#include "game/services/analytics/ScreenAnalytics.h"
 
 namespace ragtag {
 namespace {
@@ -11,6 +12,7 @@ constexpr Vec2 Spotlight{0, 60};
 
 void BuildMissionIngamePopup(Entity& root) {
     auto& screen = root.Add<MissionIngamePopup>();
+    root.Add<ScreenAnalytics>(AnalyticID::ScreenID::Popup_task_complete);
     const Panel stage = PopupStage(screen);
     screen.lightObject = stage.Rays(Spotlight, 860, Palette::Gold);
 
@@ -20,7 +22,6 @@ void BuildMissionIngamePopup(Entity& root) {
     const Panel stand = fixer.Group("Stand");
     screen.parrentNormalMissionFixerSkeleton = stand;
     screen.normalMissionFixerSkeleton = stand.Group("Rig").Add<SkeletonGraphic>();
-    screen.normalMissionFixerSkeleton->zoom = 1.5f;
 
     const Panel rescue = stage.Group("Rescue");
     screen.rescueObject = rescue;

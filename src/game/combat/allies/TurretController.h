@@ -6,6 +6,7 @@
 #include "game/combat/allies/EnemySight.h"
 #include "game/combat/allies/TypeTurret.h"
 #include "game/framework/NamePrefabPool.h"
+#include "game/framework/Nearest.h"
 
 namespace ragtag {
 
@@ -47,6 +48,7 @@ public:
     void Active();
     void UpdateDame();
     void FindEnemy();
+    Entity* GetClosestEnemy(const std::vector<Ref<Entity>>& enemies) const { return Nearest(enemies, Position()); }
 
     void OnStart() override;
     void OnFrame() override;

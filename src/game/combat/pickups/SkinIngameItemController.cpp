@@ -27,6 +27,11 @@ void SkinIngameItemController::SetId(int hero, int skin, bool isFree) {
     infoText->SetText(isFree ? "SKIN UNLOCKED!" : "");
 }
 
+/// A replayed level does not offer a skin that the player has by now.
+void SkinIngameItemController::OnStart() {
+    if (GameData::I()->CheckSkinUnlockByCharId(idChar, idSkin)) SetActive(false);
+}
+
 void SkinIngameItemController::OnDisable() {
     transFollow = nullptr;
     isCollected = isTutorial = false;

@@ -19,6 +19,7 @@ public:
     /// Flies to the nearest living squad member.
     void SetFollow();
 
+    void OnStart() override;
     void OnDisable() override;
     void OnFrame() override;
     void OnTriggerStay(Collider& other) override;

@@ -3,6 +3,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "game/combat/SquadContact.h"
+#include "game/framework/AudioManager.h"
 #include "game/framework/PoolingManager.h"
 #include "game/level/flow/ZombieModeManager.h"
 
@@ -37,6 +38,7 @@ Routine TargetBoom::CountDown() {
     txt_CountDown->SetText("0");
     compeledBoom();
     SpawnEffect(NamePrefabPool::Explosion, Position(), 2);
+    PlaySound("DynamicExplosion");
     SetActive(false);
 }
 

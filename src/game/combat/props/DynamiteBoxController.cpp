@@ -3,6 +3,7 @@
 #include "engine/physics/Physics.h"
 #include "game/combat/Targets.h"
 #include "game/framework/Layers.h"
+#include "game/framework/AudioManager.h"
 #include "game/framework/PoolingManager.h"
 #include "game/level/parts/CameraController.h"
 
@@ -13,6 +14,7 @@ void DynamiteBoxController::BreakPrivate() {
     Physics::OverlapCircle(Position(), radius, MaskOf(Layers::Character), caught);
     for (const Collider* collider : caught) Targets::Hit(*collider, dame, true);
     SpawnEffect(NamePrefabPool::ExplosionFire, Position(), 3);
+    PlaySound("DynamicExplosion");
     CameraController::Instance().ShakeCamera();
 }
 

@@ -39,7 +39,6 @@ void MissionInLevelController::LayOutObject() {
     shadowObject->SetLocalScale(layout.shadowScale);
     missionDisplaySpriteRender->GetEntity().SetLocalPosition(layout.shadowPosition);
     missionDisplaySkeleton->GetEntity().SetLocalPosition(layout.shadowPosition);
-    missionDisplaySpriteRender->sortingLayer = missionDisplaySkeleton->sortingLayer = layout.sorting;
 
     missionDisplayCollider->GetEntity().layer = layout.layer;
     missionDisplayCollider->SetOffset(layout.solidOffset);

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/render/SortingLayer.h"
 #include "game/level/missions/MissionTypes.h"
 
 namespace ragtag {
@@ -25,11 +24,11 @@ struct MissionLayout {
     /// The object's middle, from the mission's position.
     Vec2 fixer;
     int layer;
-    SortingLayer sorting;
     Vec2 shadowPosition;
     Vec2 shadowScale;
     Vec2 solidOffset;
     Vec2 solidSize;
+    /// What paths avoid. If it reaches much beyond the solid, a hero can stand in it where no zombie gets near.
     Vec2 obstacleOffset;
     Vec2 obstacleSize;
 };

@@ -1,6 +1,7 @@
 #include "game/level/missions/MissionIngamePopup.h"
 
 #include "engine/core/Random.h"
+#include "engine/render/Sprite.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
@@ -27,6 +28,8 @@ constexpr float BrokenSeconds = 0.8f;
 constexpr float StepSeconds = 0.5f;
 constexpr float FlashSeconds = 1;
 constexpr float DanceSeconds = 2;
+constexpr float LargestZoom = 2;
+constexpr float RoomUnderTitle = 410;
 constexpr float FadeRate = 2;
 constexpr float FadeTolerance = 0.05f;
 
@@ -122,9 +125,12 @@ Routine MissionIngamePopup::ShowFreedCaptive() {
 Routine MissionIngamePopup::ShowMendingRig() {
     const MissionIngameName name = currentMissionIngameInfo.missionIngameName;
     RectOf(*parrentNormalMissionFixerSkeleton).SetAnchoredPosition({0, RigHeight(name)});
-    parrentNormalMissionFixerSkeleton->SetLocalScale(name == MissionIngameName::BookLabRoom ? 2 : 1);
+    const float scale = name == MissionIngameName::BookLabRoom ? 2 : 1;
+    parrentNormalMissionFixerSkeleton->SetLocalScale(scale);
     SkeletonGraphic& rig = *normalMissionFixerSkeleton;
     rig.SetRig(currentMissionIngameInfo.skeletonDataAsset);
+    const float height = GetSprite(currentMissionIngameInfo.completedSprite).Size().y * scale;
+    rig.zoom = std::min(LargestZoom, RoomUnderTitle / height);
     rig.GetEntity().SetLocalScale(0.8f);
     Tween::Scale(rig.GetEntity(), 1, StepSeconds).SetDelay(BrokenSeconds).SetEase(Ease::InOutBack).RealTime();
     co_await RealSeconds(BrokenSeconds + StepSeconds);
