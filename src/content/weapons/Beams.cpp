@@ -105,7 +105,7 @@ void BuildGlow(Entity& root) {
 }
 
 void BuildLaser(Entity& root) {
-    LineRenderer& line = AddLine(root, DroneColor, 0.55f, 1);
+    LineRenderer& line = AddLine(root, White, 0.45f, 1);
     line.sprite = &GetSprite("fx/flashes/laser");
     AddEndSpark(line, DroneColor);
 }

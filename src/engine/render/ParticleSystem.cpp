@@ -47,6 +47,12 @@ void ParticleSystem::Clear() {
     ForWholeEffect(GetEntity(), [](ParticleSystem& system) { system.particles.clear(); });
 }
 
+void ParticleSystem::Shift(Vec2 distance) {
+    ForWholeEffect(GetEntity(), [distance](ParticleSystem& system) {
+        for (Particle& particle : system.particles) particle.position += distance;
+    });
+}
+
 bool ParticleSystem::IsPlaying() const {
     bool playing = false;
     ForWholeEffect(GetEntity(), [&](const ParticleSystem& system) { playing |= system.emitting; });

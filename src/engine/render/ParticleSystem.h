@@ -23,6 +23,8 @@ public:
     /// Stops emitting. Living particles see out their time.
     void Stop();
     void Clear();
+    /// Moves the living particles, as if the air that they are in had moved.
+    void Shift(Vec2 distance);
     /// True from Play until the duration is over or Stop is called, whatever particles still live.
     bool IsPlaying() const;
     float Duration() const { return config.duration; }

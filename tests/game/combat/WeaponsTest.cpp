@@ -1,5 +1,8 @@
+#include "engine/render/LineRenderer.h"
 #include "game/combat/enemies/ZombieBase.h"
 #include "game/combat/projectiles/BulletBase.h"
+#include "game/combat/projectiles/ChainLaserBeam.h"
+#include "game/combat/projectiles/LightningController.h"
 #include "game/combat/squad/CharacterZombieBase.h"
 #include "game/framework/PoolingManager.h"
 #include "game/level/flow/ZombieModeManager.h"
@@ -111,6 +114,25 @@ TEST_F(WeaponsTest, LightningJumpsFromZombieToZombieButNotThroughWallsOrAcrossGa
     for (const int linked : {0, 1, 2}) EXPECT_GT(Harm(dummies[linked]), 0) << linked;
     EXPECT_EQ(Harm(dummies[3]), 0);
     EXPECT_EQ(Harm(dummies[4]), 0);
+}
+
+TEST_F(WeaponsTest, OfTheTwoChainsForShowOnlyTheLaserStopsAtWalls) {
+    auto& hero = StartWith(Pistol, At(4, 4), SplitHall);
+    const auto dummies = Dummies({At(6, 4), At(8, 4), At(10, 4)});
+    Entity& holder = Scene::Root().AddChild("Chains");
+    auto& laser = holder.Add<ChainLaserBeam>();
+    auto& lightning = holder.Add<LightningController>();
+    lightning.laserLinerender = &holder.Add<LineRenderer>();
+    for (EnemyChain* chain : std::array<EnemyChain*, 2>{&laser, &lightning})
+        chain->SetStartPosTrans(*hero.posSpawnBullet, *hero.aimTrans);
+    game.Run(0.2f);
+    EXPECT_EQ(laser.Members().size(), 2u);
+    EXPECT_EQ(lightning.Members().size(), 3u);
+
+    dummies[1]->Dead();
+    game.Run(0.1f);
+    EXPECT_EQ(laser.Members().size(), 1u);
+    EXPECT_EQ(lightning.Members().size(), 1u);
 }
 
 TEST_F(WeaponsTest, FlameAndLightningBurnAboutFourteenTimesASecondAtAnyFrameRate) {

@@ -6,6 +6,7 @@
 #include "game/combat/presentation/CharacterAnimationController.h"
 #include "game/combat/presentation/CharacterAudioController.h"
 #include "game/combat/projectiles/BulletBase.h"
+#include "game/combat/weapons/Muzzle.h"
 #include "game/framework/EventDispatcher.h"
 #include "game/framework/PoolingManager.h"
 #include "game/savegame/GameData.h"
@@ -102,24 +103,13 @@ NamePrefabPool TurretController::OwnPool(NamePrefabPool normal) const {
     return EnumOffset(normal, PoolsPerKind * static_cast<int>(typeTurret));
 }
 
-/// An enemy that stands closer than the barrel is long must not turn the shot round.
-Vec2 TurretController::ShotDirection() const {
-    const Vec2 gun = Position() + ToGun;
-    const Vec2 aim = followTargetTrans->Position();
-    const Vec2 muzzle = posSpawnBullet->Position();
-    return Distance(aim, gun) < Distance(muzzle, gun) ? muzzle - aim : aim - muzzle;
-}
-
 void TurretController::Fire() {
     const Vec2 muzzle = posSpawnBullet->Position();
-    SpawnEffect(NamePrefabPool::SmokePuffFlash, muzzle, 2);
-    Entity& flash = SpawnEffect(OwnPool(NamePrefabPool::TurretBulletNormalMuzzleFlash), muzzle, 1);
-    flash.SetParent(*posSpawnBullet);
-    flash.SetLocalRotation(0);
-    flash.SetLocalScale(1);
+    Muzzle::PuffSmoke(*posSpawnBullet);
+    Muzzle::Flash(OwnPool(NamePrefabPool::TurretBulletNormalMuzzleFlash), *posSpawnBullet);
 
     auto& bullet = Spawn<BulletBase>(OwnPool(NamePrefabPool::TurretBulletNormal), muzzle);
-    bullet.GetEntity().SetRotation(ShotDirection().Angle());
+    bullet.GetEntity().SetRotation(Muzzle::ShotAngle(Position() + ToGun, muzzle, followTargetTrans->Position()));
     bullet.nameHit = OwnPool(NamePrefabPool::TurretBulletNormalHit);
     bullet.SetDame(dame, false);
     if (typeTurret == TypeTurret::Flame) bullet.SetFlameEffectConfig(duration, totalTurn, tickDame);

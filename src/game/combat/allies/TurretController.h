@@ -61,7 +61,6 @@ private:
     Routine DelayTimeFindEnemy();
     Routine DelayTimeShoot();
     void Fire();
-    Vec2 ShotDirection() const;
     /// The pool of this kind of turret that matches one of the normal kind's.
     NamePrefabPool OwnPool(NamePrefabPool normal) const;
 

@@ -25,6 +25,11 @@ public:
     void DisableFlame();
 
     void OnCreate() override;
+    void OnFrame() override;
+
+private:
+    Ref<CharacterZombieBase> bearer;
+    Vec2 bearerWasAt;
 };
 
 }  // namespace ragtag
