@@ -41,7 +41,7 @@ void AddFigure(const Box& stage, CharacterPopup& screen) {
     screen.colorOnLock = LockedHeroTint;
     screen.fadePortalWitchImage =
         stage.Picture("ui/home/portal_light", Feet + GetSprite("ui/home/portal_light").bounds.Centre());
-    screen.upgradeParticle = AddSparkles(stage, Feet, {240, 440}, 18);
+    screen.upgradeParticle = AddSparkles(stage, Feet, {280, 460}, 20);
 }
 
 void AddPreview(const Box& panel, CharacterPopup& screen) {
@@ -72,7 +72,7 @@ void AddSkinCell(const Box& row, CharacterPopup& screen, int skin) {
     cell.selected = worn;
     const auto locked = card.Card(Tone::Grey, {}, size);
     cell.icon = AddHeroIcon(card, {0, 30}, {136, 146});
-    cell.nameText = card.Paragraph("", TextStyle::Tiny, {0, -74}, {144, 58});
+    cell.nameText = card.Paragraph("", TextStyle::Tiny, {0, -72}, {132, 62});
     cell.locked = locked;
     locked.Icon("lock", {-56, 94}, 42);
     cell.select = card.Surface("highlight", {}, size + Vec2{18, 18});
@@ -125,12 +125,14 @@ void AddSkins(const Box& panel, CharacterPopup& screen) {
     AddSkinButtons(well, screen);
 }
 
+/// The name and the number stand above the bar.
 void AddStat(const Box& well, std::string name, Tone tone, float y, Ref<UIText>& amount,
              Ref<UIImage>& gauge) {
-    const Panel line = well.StatBar(std::move(name), tone, {-92, y}, 550);
-    line.Caption()->fontSize = static_cast<float>(TextStyle::Small);
-    amount = line.Amount();
-    gauge = line.Gauge();
+    constexpr float halfWidth = 262;
+    const Panel line = well.Group(name, {-96, y});
+    line.Label(std::move(name), TextStyle::Small, {6 - halfWidth, 19}).AlignLeft().Tinted(Palette::Pale);
+    amount = line.Label(TextStyle::Body, {halfWidth - 6, 21}).AlignRight();
+    gauge = line.Bar(tone, {0, -19}, {2 * halfWidth, 38}).Gauge();
 }
 
 void AddUpgradeButtons(const Box& well, CharacterPopup& screen) {
@@ -154,10 +156,11 @@ void AddUpgradeButtons(const Box& well, CharacterPopup& screen) {
 
 void AddStats(const Box& panel, CharacterPopup& screen) {
     const auto well = panel.Inset({305, -87}, {1070, 294});
-    screen.txtCharacterLevel = well.Icon("star", {-450, 0}, 130).Label(TextStyle::Large, {0, -6}, 76);
-    AddStat(well, "DAMAGE", Tone::Red, 80, screen.txtDamage, screen.damageGauge);
-    AddStat(well, "HEALTH", Tone::Green, 0, screen.txtHeath, screen.healthGauge);
-    AddStat(well, "FIRE RATE", Tone::Cyan, -80, screen.txtSpeedShoot, screen.speedShootGauge);
+    well.Label("LEVEL", TextStyle::Small, {-448, -72}).Tinted(Palette::Gold);
+    screen.txtCharacterLevel = well.Icon("star", {-448, 22}, 136).Label(TextStyle::Large, {0, -6}, 70);
+    AddStat(well, "DAMAGE", Tone::Red, 84, screen.txtDamage, screen.damageGauge);
+    AddStat(well, "HEALTH", Tone::Green, -2, screen.txtHeath, screen.healthGauge);
+    AddStat(well, "FIRE RATE", Tone::Cyan, -88, screen.txtSpeedShoot, screen.speedShootGauge);
     AddUpgradeButtons(well, screen);
 
     const Panel buying = well.Group("Buy hero", {ActionX, 0});

@@ -26,7 +26,9 @@ Piece<UIImage> AddHeroIcon(const Box& parent, Vec2 position, Vec2 size) {
 SparkleBurst& AddSparkles(const Box& parent, Vec2 position, Vec2 reach, int count) {
     const Panel burst = parent.Group("Sparkles", position);
     for (int i = 0; i < count; ++i)
-        burst.Picture("ui/home/sparkle").Tinted(i % 3 == 0 ? Color::White() : Palette::Gold).Hidden();
+        burst.Picture("ui/home/sparkle", {}, {52, 52})
+            .Tinted(i % 3 == 0 ? Color::White() : Palette::Gold)
+            .Hidden();
     return burst.Add<SparkleBurst>(reach);
 }
 

@@ -9,7 +9,7 @@ namespace ragtag {
 class SparkleBurst;
 
 /// The tint of a hero who is not owned.
-inline constexpr Color LockedHeroTint = Color::Hex(0x6d74a6);
+inline constexpr Color LockedHeroTint = Color::Hex(0x8a8fbe);
 
 /// An animated hero about `height` tall, with its feet at the position: `figure->Show(id, skin)`.
 Piece<HeroFigure> AddHeroFigure(const Box& parent, Vec2 feet, float height);

@@ -19,7 +19,7 @@ constexpr float TopRowY = -62;
 constexpr float TileSize = 144;
 constexpr float SmallTileSize = 100;
 constexpr Vec2 PlaySize{460, 176};
-constexpr float StripHeight = 260;
+constexpr float StripHeight = 248;
 constexpr Color TutorialDimming = Palette::Ink.WithAlpha(0.7f);
 
 /// A picture on a square button, with its name across the lower edge.
@@ -91,6 +91,9 @@ void AddLevelSelector(const Box& frame, HomePopup& home) {
 }
 
 void AddTopRow(const Box& frame, HomePopup& home) {
+    // Quiets the wall behind the row.
+    const auto shade = frame.Surface("ui/home/top_shade", {0, -95}, {0, 200});
+    shade->GetRect().SetAnchors(Anchor::TopLeft, Anchor::TopRight);
     AddLevelSelector(frame, home);
     const Panel row = frame.Row({690, TopRowY}, SmallTileSize + 26).At(Anchor::TopLeft);
     AddTile(row, "Levels", "ui/home/map", Tone::Blue, SmallTileSize)
@@ -101,7 +104,7 @@ void AddTopRow(const Box& frame, HomePopup& home) {
 
 void AddPlayCorner(const Box& frame, HomePopup& home, GameplayMenu& menu) {
     const Panel corner =
-        frame.Group("Play corner", {-Margin - PlaySize.x / 2, 22 + PlaySize.y / 2}).At(Anchor::BottomRight);
+        frame.Group("Play corner", {-Margin - PlaySize.x / 2, 10 + PlaySize.y / 2}).At(Anchor::BottomRight);
     const auto play = corner.TextButton("PLAY", {}, Tone::Green, PlaySize).OnClick(menu, &GameplayMenu::Play);
     play.Add<ScreenAnalytics>(AnalyticID::ScreenID::UI_home, AnalyticID::ButtonID::Button_play);
     play.Caption()->GetRect().SetAnchoredPosition({0, 28});
@@ -116,7 +119,7 @@ void AddPlayCorner(const Box& frame, HomePopup& home, GameplayMenu& menu) {
 }
 
 void AddCards(const Box& frame, GamePlayUI& hud) {
-    const Panel area = frame.Fill("Cards", {.left = Margin - 6, .right = PlaySize.x + 2 * Margin});
+    const Panel area = frame.Fill("Cards", {.left = Margin, .right = PlaySize.x + 2 * Margin, .bottom = 10});
     const Panel band = area.Group("Band", {0, StripHeight / 2}, {0, StripHeight});
     band->SetAnchors(Anchor::BottomLeft, Anchor::BottomRight);
     const auto strip = AddUpgradeStrip(band);
@@ -152,7 +155,7 @@ void BuildHomeContent(Entity& content, GameplayMenu& menu, GamePlayUI& hud) {
     home.tutSelectSkinObject =
         AddLesson(content, "Put on your new skin!", Anchor::TopLeft, {140, -230}, {540, -190});
     hud.tutUpgradeObject =
-        AddLesson(content, "Upgrade to hit harder!", Anchor::BottomLeft, {270, 84}, {Margin + 310, 330});
+        AddLesson(content, "Upgrade to hit harder!", Anchor::BottomLeft, {286, 76}, {Margin + 310, 330});
     content.Add<UpgradeTutorial>().mask = hud.tutUpgradeObject;
 }
 

@@ -8,16 +8,22 @@
 namespace ragtag {
 namespace {
 
+constexpr Vec2 CardSize{300, 216};
 constexpr float CardPitch = 312;
 constexpr float TextX = 58;
-constexpr Vec2 ButtonPosition{0, -56};
-constexpr Vec2 CardButtonSize{272, 78};
+constexpr Vec2 ButtonPosition{0, -58};
+constexpr Vec2 CardButtonSize{272, 76};
+
+Piece<UIText> AddFigure(const Box& stats, std::string_view icon, float y) {
+    stats.Icon(icon, {TextX - 42, y}, 36);
+    return stats.Label(TextStyle::Small, {TextX - 16, y}, 96).AlignLeft();
+}
 
 void AddStats(const Box& card, UpgradeCharacter& upgrade, int id) {
     const Panel stats = card.Fill("Owned");
     upgrade.stats = stats;
-    upgrade.currDmgTxt = stats.Price("power", {TextX, 22}, TextStyle::Body).Amount();
-    upgrade.levelTxt = stats.Icon("star", {-124, 88}, 68).Label(TextStyle::Small, {0, -3}, 42);
+    upgrade.levelTxt = AddFigure(stats, "star", 38);
+    upgrade.currDmgTxt = AddFigure(stats, "power", 1);
 
     const auto coins =
         stats.CoinButton("", ButtonPosition, CardButtonSize).Named(fmt::format("Upgrade hero {}", id));
@@ -33,7 +39,7 @@ void AddStats(const Box& card, UpgradeCharacter& upgrade, int id) {
 }
 
 void AddOffer(const Box& offer, UpgradeCharacter& upgrade, int id) {
-    offer.Card(Tone::Grey, {}, UpgradeCardSize);
+    offer.Card(Tone::Grey, {}, CardSize);
     offer.Icon("lock", {TextX, 20}, 52);
     upgrade.txtUnlockAt = offer.Label(TextStyle::Tiny, ButtonPosition, CardButtonSize.x);
     const auto buy =
@@ -46,7 +52,7 @@ void AddOffer(const Box& offer, UpgradeCharacter& upgrade, int id) {
 
 void AddCard(const Box& strip, int rosterIndex) {
     const int id = GameConfiguration::listIDCharacter.at(rosterIndex);
-    const auto card = strip.Card(Tone::Blue, {}, UpgradeCardSize).Named(fmt::format("Card of hero {}", id));
+    const auto card = strip.Card(Tone::Blue, {}, CardSize).Named(fmt::format("Card of hero {}", id));
     auto& upgrade = card.Add<UpgradeCharacter>();
     upgrade.id = rosterIndex;
     upgrade.colorOnLock = LockedHeroTint;
@@ -54,8 +60,8 @@ void AddCard(const Box& strip, int rosterIndex) {
     const Panel offer = card.Fill("Not owned");
     upgrade.commingSoon = offer;
     AddOffer(offer, upgrade, id);
-    upgrade.avatarImage = AddHeroIcon(card, {-76, 48}, {124, 128});
-    upgrade.nameSkinText = card.Label(TextStyle::Small, {TextX, 72}, 160);
+    upgrade.avatarImage = AddHeroIcon(card, {-78, 40}, {116, 116});
+    upgrade.nameSkinText = card.Label(TextStyle::Small, {TextX, 76}, 160);
     AddStats(card, upgrade, id);
     upgrade.displayCharDoAnim = AddSparkles(card, {-70, 0}, {80, 120}, 7);
 }
@@ -63,8 +69,10 @@ void AddCard(const Box& strip, int rosterIndex) {
 }  // namespace
 
 Piece<ScrollView> AddUpgradeStrip(const Box& parent) {
-    const auto strip =
-        parent.ScrollRow({}, RectOf(parent.GetEntity()).Size(), CardPitch).Named("Upgrade cards").Stretched();
+    const auto tray = parent.Inset({}, {}).Stretched();
+    const auto strip = tray.ScrollRow({}, tray->GetRect().Size(), CardPitch)
+                           .Named("Upgrade cards")
+                           .Stretched({.left = 8, .right = 8});
     for (int i = 0; i < std::ssize(GameConfiguration::listIDCharacter); ++i) AddCard(strip, i);
     return strip;
 }

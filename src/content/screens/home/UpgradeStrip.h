@@ -5,9 +5,7 @@
 
 namespace ragtag {
 
-inline constexpr Vec2 UpgradeCardSize{300, 216};
-
-/// It scrolls sideways and fills the parent's width.
+/// It scrolls sideways and fills the parent.
 Piece<ScrollView> AddUpgradeStrip(const Box& parent);
 
 }  // namespace ragtag

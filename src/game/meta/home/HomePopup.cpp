@@ -9,6 +9,7 @@
 #include "game/framework/AudioManager.h"
 #include "game/framework/CanvasManager.h"
 #include "game/framework/SceneLoadManager.h"
+#include "game/level/hud/GameplayMenu.h"
 #include "game/meta/Payment.h"
 #include "game/meta/characters/HeroRewards.h"
 #include "game/meta/characters/LoadIconByID.h"
@@ -100,6 +101,8 @@ void HomePopup::CheckButtonSelectWorld() {
 void HomePopup::SelectWorld(bool isNext) {
     if (!std::exchange(canChangeWorld, false)) return;
     GameData::I()->SetCurrentLevel(GameData::I()->CurrentLevel() + (isNext ? 1 : -1));
+    // Or the reload would start most levels at once, and nobody could step twice.
+    GameplayMenu::Statics().isHome = true;
     SceneLoadManager::Instance().LoadSceneHome();
 }
 
