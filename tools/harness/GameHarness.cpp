@@ -39,12 +39,6 @@ std::filesystem::path MakeTemporaryFolder() {
     return pattern;
 }
 
-std::string WhatCanBeTapped() {
-    std::vector<std::string> names;
-    for (const ReachableControl& control : ReachableControls()) names.push_back(control.name);
-    return fmt::format("{}", fmt::join(names, ", "));
-}
-
 }  // namespace
 
 GameHarness::GameHarness(HarnessSettings wanted)
@@ -127,6 +121,12 @@ std::optional<ReachableControl> GameHarness::FindControl(std::string_view nameOr
             controls, [&](const auto& each) { return each.label.find(nameOrLabel) != std::string::npos; });
     }
     return found == controls.end() ? std::nullopt : std::optional(*found);
+}
+
+std::string GameHarness::WhatCanBeTapped() {
+    std::vector<std::string> names;
+    for (const ReachableControl& control : ReachableControls()) names.push_back(control.name);
+    return fmt::format("{}", fmt::join(names, ", "));
 }
 
 void GameHarness::Tap(std::string_view nameOrLabel) {

@@ -75,6 +75,8 @@ public:
 
     /// The topmost control that a tap would work now and that has this name, or else this text in its label.
     static std::optional<ReachableControl> FindControl(std::string_view nameOrLabel);
+    /// The names of all such controls, for a message.
+    static std::string WhatCanBeTapped();
     /// Waits until the control can be tapped, then taps it.
     void Tap(std::string_view nameOrLabel);
     /// Positions are in layout units from the middle of the screen.
@@ -94,6 +96,8 @@ public:
 
     // Short cuts for tests and pictures. A robot that plays fair uses none of them.
 
+    /// Moves the saved game on to that level, and leaves no offer or tutorial that would open by itself.
+    void SkipTo(int number);
     /// Skips the splash and shows the home screen of a player who is about to play that level, with the
     /// tutorials done and today's reward taken. Level 1 has no home screen and starts by itself.
     void OpenHome(int number, const LevelSetup& setup = {});

@@ -21,19 +21,6 @@ namespace {
 /// The gameplay menu takes no input for its first second.
 constexpr float SettlingSeconds = 0.3f;
 
-/// Leaves no offer or tutorial that would open by itself.
-void SkipTo(GameData& data, int number, LocalTime now) {
-    data.SetCurrentLevel(number - 1);
-    data.SetLevelUnlocked(number - 1);
-    data.SetLevelTryCharacter(number);
-    data.SetLevelShowLottery(number);
-    data.SetControlTutorial(true);
-    data.SetUpgradeTut(true);
-    data.SetSelectSkinTut(true);
-    data.SetDay(1);
-    data.SetDayClamReward(DayOfYear(now));
-}
-
 void Recruit(GameData& data, const LevelSetup& setup) {
     for (const CharacterNameType type : setup.squad) {
         const int id = data.GetConfigCharacterByType(type)->id;
@@ -48,6 +35,19 @@ void Recruit(GameData& data, const LevelSetup& setup) {
 
 }  // namespace
 
+void GameHarness::SkipTo(int number) {
+    GameData& data = Data();
+    data.SetCurrentLevel(number - 1);
+    data.SetLevelUnlocked(number - 1);
+    data.SetLevelTryCharacter(number);
+    data.SetLevelShowLottery(number);
+    data.SetControlTutorial(true);
+    data.SetUpgradeTut(true);
+    data.SetSelectSkinTut(true);
+    data.SetDay(1);
+    data.SetDayClamReward(DayOfYear(clock->now));
+}
+
 void GameHarness::LoadMainScene() {
     if (SplashSceneManager::Exists()) SplashSceneManager::Instance().StopAllRoutines();
     SceneLoadManager::Instance().LoadSceneHome();
@@ -57,7 +57,7 @@ void GameHarness::LoadMainScene() {
 }
 
 void GameHarness::OpenHome(int number, const LevelSetup& setup) {
-    SkipTo(Data(), number, clock->now);
+    SkipTo(number);
     Recruit(Data(), setup);
     if (!setup.plan.empty()) {
         Prefabs::Register(

@@ -1,0 +1,76 @@
+/// The command line of `playtest`: the whole game without a window, as fast as it will go.
+#include <CLI/CLI.hpp>
+
+#include "engine/core/Log.h"
+#include "playtest/Playtest.h"
+#include "playtest/verbs/Campaign.h"
+#include "playtest/verbs/Level.h"
+
+namespace ragtag {
+namespace {
+
+constexpr int UsageError = 2;
+
+struct CommandLine {
+    CLI::App app{"Plays Ragtag without a window. The last line of the output is JSON.", "playtest"};
+    HarnessSettings settings;
+    /// The chosen verb.
+    std::function<void(Playtest&)> play;
+
+    /// Gives the verb, and the options that it will be played with, for its own to be added.
+    template <class Options>
+    std::pair<CLI::App&, Options&> AddVerb(std::string name, std::string help,
+                                           void (*function)(Playtest&, const Options&)) {
+        CLI::App& verb = *app.add_subcommand(std::move(name), std::move(help));
+        verb.add_option("--seed", settings.seed, "The same seed plays the same game (1)")->type_name("N");
+        verb.add_option("--data-dir", settings.dataFolder, "Keep the saved game here (a temporary folder)")
+            ->type_name("DIR");
+        const auto options = std::make_shared<Options>();
+        verb.callback([=, this] { play = [=](Playtest& playtest) { function(playtest, *options); }; });
+        return {verb, *options};
+    }
+};
+
+CLI::Range LevelNumbers() { return {1, GameConfiguration::TotalLevel}; }
+
+void AddLevel(CommandLine& commandLine) {
+    auto [verb, options] =
+        commandLine.AddVerb("level", "One level, with the squad a player would have by then", PlayLevel);
+    verb.add_option("N", options.number, "The level")->required()->check(LevelNumbers());
+    verb.add_flag("--idle", options.idle, "Walk in, hold the trigger and stand still");
+    verb.add_option("--frames", options.frames, "Write a picture for each second")->type_name("DIR");
+}
+
+void AddCampaign(CommandLine& commandLine) {
+    auto [verb, options] = commandLine.AddVerb("campaign", "A new player through the real screens", PlayCampaign);
+    verb.add_option("--to", options.lastLevel, "The last level to play")->check(LevelNumbers());
+    verb.add_flag("--ads", options.habits.watchesAds, "Watch the ads that pay");
+    verb.add_flag("--no-upgrades", options.habits.skipsUpgrades, "Recruit heroes, but never upgrade one");
+}
+
+int Run(int argc, char** argv) {
+    CommandLine commandLine;
+    commandLine.app.require_subcommand(1);
+    AddLevel(commandLine);
+    AddCampaign(commandLine);
+    try {
+        commandLine.app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return commandLine.app.exit(error) == 0 ? 0 : UsageError;
+    }
+    Playtest playtest(commandLine.settings);
+    Survive("playtest", [&] { commandLine.play(playtest); });
+    return playtest.Finish();
+}
+
+}  // namespace
+}  // namespace ragtag
+
+int main(int argc, char** argv) {
+    try {
+        return ragtag::Run(argc, argv);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "playtest: {}\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,44 @@
+/// Decides where the robot wants to go in a level, and finds the way there on the floor plan.
+#pragma once
+
+#include "engine/navigation/PathSearch.h"
+#include "playtest/robot/Habits.h"
+#include "playtest/robot/Sight.h"
+
+namespace ragtag {
+
+class Navigator {
+public:
+    explicit Navigator(Habits habits) : habits(habits) {}
+
+    /// Which way to walk: of length 1, or zero to stay. `isFighting` keeps it to what is close at hand.
+    Vec2 Heading(const Sight& sight, Vec2 from, bool isFighting);
+
+private:
+    struct Route {
+        Lure goal;
+        /// The last one first.
+        std::vector<Vec2> corners;
+        float length = 0;
+    };
+    struct Errand {
+        Vec2 position;
+        float secondsSpent = 0;
+    };
+
+    Route Find(Vec2 from, const Lure& goal);
+    /// How far out of its way the robot walks for it.
+    float Worth(const Lure& lure, const Sight& sight, bool isFighting) const;
+    std::optional<Route> BestErrand(const Sight& sight, Vec2 from, bool isFighting);
+    std::optional<Route> MainRoute(const Sight& sight, Vec2 from, bool isFighting);
+    Errand& ErrandAt(Vec2 position);
+    void Plan(const Sight& sight, Vec2 from, bool isFighting);
+
+    Habits habits;
+    PathSearch search;
+    std::optional<Route> route;
+    double plannedAt = 0;
+    std::vector<Errand> errands;
+};
+
+}  // namespace ragtag

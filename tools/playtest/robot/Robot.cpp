@@ -1,0 +1,100 @@
+#include "playtest/robot/Robot.h"
+
+#include <fmt/format.h>
+
+#include "game/combat/enemies/ZombieBase.h"
+#include "game/framework/GlobalUIInfo.h"
+#include "game/framework/CanvasManager.h"
+#include "game/framework/SceneLoadManager.h"
+#include "game/level/flow/PhaseManager.h"
+#include "game/level/flow/ZombieModeManager.h"
+#include "game/level/hud/GameplayMenu.h"
+#include "game/level/room/RoomController.h"
+#include "game/savegame/GameData.h"
+#include "playtest/Playtest.h"
+#include "playtest/robot/Pilot.h"
+
+namespace ragtag {
+namespace {
+
+/// In real time. Screens or a level that last longer will never end.
+constexpr double LongestScreens = 600;
+constexpr double LongestLevel = 600;
+constexpr int FramesPerCheck = 30;
+
+bool IsLoading() { return SceneLoadManager::Instance().isLoading; }
+bool IsHome() { return !IsLoading() && GameplayMenu::I() && GameplayMenu::I()->menuContent->IsActiveSelf(); }
+bool IsPlaying() { return !IsLoading() && GameplayMenu::Statics().isGamePlay; }
+
+bool BossLives() {
+    return std::ranges::any_of(PhaseManager::Instance().CurrentRoom().LivingEnemies(),
+                               [](const auto& enemy) { return enemy->GetZombieType() == ZombieType::Boss; });
+}
+
+std::optional<Attempt::Outcome> ShownOutcome() {
+    if (CanvasManager::IsPopupShow(GlobalUIInfo::WinPopup)) return Attempt::Outcome::Won;
+    if (CanvasManager::IsPopupShow(GlobalUIInfo::LosePopup)) return Attempt::Outcome::Lost;
+    return std::nullopt;
+}
+
+}  // namespace
+
+Robot::Robot(Playtest& playtest, Habits habits)
+    : playtest(playtest), game(playtest.Game()), habits(habits), menus(game, habits) {}
+
+bool Robot::WorkScreensUntil(std::string_view what, const std::function<bool()>& condition) {
+    const double deadline = Time::RealNow() + LongestScreens;
+    while (!condition()) {
+        if (Time::RealNow() > deadline) {
+            playtest.Stuck(fmt::format("no way to {}; what can be tapped: {}", what, GameHarness::WhatCanBeTapped()));
+            return false;
+        }
+        if (menus.IsInterrupted()) {
+            menus.Answer();
+        } else if (IsHome()) {
+            menus.VisitHome();
+        } else {
+            game.Step();
+        }
+    }
+    return true;
+}
+
+bool Robot::ReachLevel() { return WorkScreensUntil("the level", IsPlaying); }
+
+bool Robot::LeaveResult() {
+    return WorkScreensUntil("leave the result", [] { return !IsLoading() && !ShownOutcome(); });
+}
+
+Attempt Robot::PlayLevel() {
+    const auto& level = ZombieModeManager::Instance();
+    const double start = Time::Now();
+    const double deadline = Time::RealNow() + LongestLevel;
+    Attempt attempt;
+    Pilot pilot(habits);
+    while (!ShownOutcome()) {
+        if (Time::RealNow() > deadline) {
+            const Vec2 place = level.PosCentralCharacter();
+            playtest.Stuck(fmt::format("level {} does not end; the squad is at ({:.1f}, {:.1f})",
+                                       game.Data().CurrentLevel() + 1, place.x, place.y));
+            return attempt;
+        }
+        if (menus.IsInterrupted()) {
+            Pilot::LetGo();
+            menus.Answer();
+            continue;
+        }
+        pilot.Play();
+        game.Step();
+        if (!level.isWin && !level.isLose) attempt.seconds = Time::Now() - start;
+        if (!level.isLose && BossLives()) attempt.bossSeconds += Time::Delta();
+        const int living = static_cast<int>(level.listPlayerAlive.size());
+        attempt.fallen += std::max(0, std::exchange(attempt.survivors, living) - living);
+        if (Time::Frame() % FramesPerCheck == 0) playtest.CheckInvariants();
+        if (onFrame) onFrame();
+    }
+    attempt.outcome = *ShownOutcome();
+    return attempt;
+}
+
+}  // namespace ragtag

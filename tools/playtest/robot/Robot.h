@@ -1,0 +1,46 @@
+/// A fair player: it sees what is on screen or pointed to, reacts late, and only taps and presses keys.
+#pragma once
+
+#include <functional>
+
+#include "playtest/robot/Menus.h"
+
+namespace ragtag {
+
+class Playtest;
+
+struct Attempt {
+    enum class Outcome { Won, Lost, Stuck };
+
+    Outcome outcome = Outcome::Stuck;
+    /// Game time, which stands still behind a popup.
+    double seconds = 0;
+    double bossSeconds = 0;
+    int fallen = 0;
+    int survivors = 0;
+};
+
+class Robot {
+public:
+    Robot(Playtest& playtest, Habits habits);
+
+    /// Goes through whatever screens come, until a level is running. False when it got stuck.
+    bool ReachLevel();
+    /// Plays the running level until the win or the lose screen is up.
+    Attempt PlayLevel();
+    /// Goes through the result screen, until the next scene has loaded. False when it got stuck.
+    bool LeaveResult();
+
+    /// Runs after each frame of play.
+    std::function<void()> onFrame;
+
+private:
+    bool WorkScreensUntil(std::string_view what, const std::function<bool()>& condition);
+
+    Playtest& playtest;
+    GameHarness& game;
+    Habits habits;
+    Menus menus;
+};
+
+}  // namespace ragtag
