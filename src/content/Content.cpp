@@ -14,6 +14,7 @@
 #include "content/screens/items/ItemScreens.h"
 #include "content/screens/level/LevelScreens.h"
 #include "content/screens/level/MissionScreen.h"
+#include "content/screens/rewards/RewardScreens.h"
 #include "content/services/Services.h"
 #include "game/framework/Layers.h"
 
@@ -38,6 +39,7 @@ void RegisterContent() {
     RegisterAuras();
     RegisterItemEffects();
     RegisterItemShops();
+    RegisterRewardScreens();
     RegisterBoosterScreens();
 }
 
