@@ -205,6 +205,15 @@ TEST_F(EnemyTest, ACoinZombieRoamsHarmlesslyAndTheCarriersDropTheirLoads) {
     EXPECT_EQ(Count<ItemIngameControllerBase>() - Count<CoinIngameController>(), 1);
 }
 
+TEST_F(EnemyTest, AfterAWinTheCoinZombieGoesHomeAndLeavesNothing) {
+    ZombieBase& miser = Zombie(ZombieType::CoinZombie, At(9, 5));
+    miser.posGroundSpawn = Scene::Root().AddChild("hole", At(14, 5));
+    PostEvent(EventID::Win, nullptr);
+    EXPECT_TRUE(game.RunUntil([&] { return !miser.IsActiveAndEnabled(); }));
+    EXPECT_LE(Distance(miser.Position(), At(14, 5)), 1.2);
+    EXPECT_EQ(Count<CoinIngameController>(), 0);
+}
+
 TEST_F(EnemyTest, ADogDashesFasterThanTheSquadRunsAndTrotsSlower) {
     ZombieBase& dog = Zombie(ZombieType::DogZombie, At(19, 2));
     std::vector<float> speeds;
