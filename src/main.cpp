@@ -6,6 +6,7 @@
 #include "content/Content.h"
 #include "engine/Application.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/render/ParseSize.h"
 #include "engine/scene/Scene.h"
 #include "game/framework/SceneLoadManager.h"
 #include "platform/Platform.h"
@@ -15,7 +16,6 @@ namespace ragtag {
 namespace {
 
 constexpr int UsageError = 2;
-constexpr int LargestSide = 16384;
 
 struct Options {
     WindowSettings window;
@@ -23,13 +23,10 @@ struct Options {
 };
 
 void ReadSize(const std::string& text, WindowSettings& window) {
-    std::istringstream in(text);
-    char cross = 0;
-    in >> window.width >> cross >> window.height;
-    const auto isSide = [](int pixels) { return pixels > 0 && pixels <= LargestSide; };
-    if (!in || !in.eof() || cross != 'x' || !isSide(window.width) || !isSide(window.height)) {
-        throw CLI::ValidationError("--size", "\"" + text + "\" is not a size such as 1280x720");
-    }
+    const auto size = ParseSize(text);
+    if (!size) throw CLI::ValidationError("--size", "\"" + text + "\" is not a size such as 1280x720");
+    window.width = size->width;
+    window.height = size->height;
 }
 
 void DescribeOptions(CLI::App& commandLine, Options& options) {

@@ -72,5 +72,61 @@ TEST(RigAssetsTest, EveryHeroHasWhatTheGameAsksOfIt) {
     }
 }
 
+// Playing an animation that a rig lacks does nothing, so no other test would notice.
+TEST(RigAssetsTest, EnemiesAndPropsHaveTheAnimationsAndSkinsThatTheGameAsksFor) {
+    using Names = std::vector<std::string>;
+    struct Demand {
+        std::string rigsStartingWith;
+        Names animations;
+        Names skins{};
+    };
+    const Names tiers{"Z0", "Z1", "Z2", "Z3", "Z4"};
+    const Demand demands[] = {
+        {"zombies/", {"spawn", "idle", "run", "die"}},
+        {"zombies/normal", {"attack", "attack2"}, tiers},
+        {"zombies/dog", {"attack", "attack2"}, tiers},
+        {"zombies/item", {"attack", "attack2"}, tiers},
+        {"zombies/poison", {"attack", "attack2"}, tiers},
+        {"zombies/coin", {"attack", "attack2"}},
+        {"zombies/boom", {"attack"}, tiers},
+        {"zombies/tank", {"attack"}, tiers},
+        {"zombies/speed", {"attack1"}, tiers},
+        {"zombies/jump", {"attack1", "jump_up", "jump_down"}, tiers},
+        {"bosses/", {"spawn", "idle", "run", "attack", "attack2", "die"}},
+        {"bosses/boss12", {"wing"}},
+        {"heroes/bot", {"idle", "wait", "escape"}, {"B0"}},
+        {"heroes/dead", {"die_red"}},
+        {"missions/", {"animation", "idle"}},
+        {"props/ad_chest",
+         {"idle", "opened"},
+         {"skin_random", "hp", "shockware", "shield", "rocket", "attack_boost", "speed_boost"}},
+        {"props/airdrop", {"idle", "broken", "idle2"}},
+        {"props/cage", {"idle", "destroyed"}},
+        {"props/chest", {"idle", "open"}},
+        {"props/drone", {"idle"}},
+        {"props/gate", {"idle", "idle2", "win"}},
+        {"props/hole", {"idle", "spawn"}},
+        {"props/lock_on", {"target"}},
+        {"props/plane", {"idle", "fly"}},
+        {"props/shield", {"spawn", "idle"}},
+        {"props/teleport", {"1"}},
+        {"props/turret", {"form1", "form2", "shoot"}, {"normal", "slow", "flame"}},
+        {"ui/play_glow", {"fx"}},
+    };
+
+    for (const auto& [start, animations, skins] : demands) {
+        auto names = ListAssets("rigs", ".rig");
+        std::erase_if(names, [&](const std::string& name) { return !name.starts_with(start); });
+        EXPECT_FALSE(names.empty()) << start;
+        for (const std::string& name : names) {
+            const Rig& rig = GetRig(name);
+            for (const auto& animation : animations)
+                EXPECT_TRUE(rig.FindAnimation(animation)) << name << " lacks " << animation;
+            for (const auto& skin : skins)
+                EXPECT_GE(IndexByName(rig.skins, skin), 0) << name << " lacks " << skin;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ragtag

@@ -27,7 +27,7 @@ void CheckOnFloor(std::string_view who, Vec2 position) {
 
 }  // namespace
 
-Playtest::Playtest(HarnessSettings settings) {
+Playtest::Playtest(HarnessSettings settings) : seed(settings.seed) {
     Log::SetSink([this](LogLevel level, std::string_view line) {
         if (level == LogLevel::Error && ++errors <= MostErrorsPrinted) fmt::print(stderr, "error: {}\n", line);
     });

@@ -18,6 +18,9 @@ public:
     ~Playtest();
 
     GameHarness& Game() { return *game; }
+    /// For a verb that launches games of its own, since only one can run at a time.
+    void QuitGame() { game.reset(); }
+    std::uint64_t Seed() const { return seed; }
 
     /// Nothing that a player can do leads on.
     void Stuck(std::string_view why);
@@ -37,6 +40,7 @@ public:
     int Finish();
 
 private:
+    std::uint64_t seed;
     std::atomic<int> errors = 0;
     int stuck = 0;
     std::string keys;

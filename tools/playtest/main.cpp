@@ -2,8 +2,11 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/render/ParseSize.h"
 #include "playtest/Playtest.h"
+#include "playtest/verbs/Bench.h"
 #include "playtest/verbs/Campaign.h"
+#include "playtest/verbs/Gallery.h"
 #include "playtest/verbs/Level.h"
 
 namespace ragtag {
@@ -48,11 +51,38 @@ void AddCampaign(CommandLine& commandLine) {
     verb.add_flag("--no-upgrades", options.habits.skipsUpgrades, "Recruit heroes, but never upgrade one");
 }
 
+void AddGallery(CommandLine& commandLine) {
+    auto [verb, options] = commandLine.AddVerb(
+        "gallery", "A PNG of every screen, actor, animation strip, effect and level", PaintGallery);
+    verb.add_option("DIR", options.folder, "Where the pictures go")->required();
+    verb.add_option_function<std::string>(
+            "--size",
+            [&size = options.size](const std::string& text) {
+                const auto parsed = ParseSize(text);
+                if (!parsed) throw CLI::ValidationError("--size", "\"" + text + "\" is not a size such as 1280x720");
+                size = *parsed;
+            },
+            "The size of the screenshots (1280x720)")
+        ->type_name("WxH");
+    verb.add_option("--only", options.only, "Only the pictures with this in their name, such as cast/")
+        ->type_name("TEXT");
+}
+
+void AddBench(CommandLine& commandLine) {
+    auto [verb, options] = commandLine.AddVerb("bench", "What a frame costs in the busiest scene", RunBench);
+    auto* dark = verb.add_flag("--dark", options.dark, "The same scene with the lights out");
+    verb.add_flag("--home", options.home, "The home screen instead")->excludes(dark);
+    verb.add_flag("--window", options.window, "In a window and in real time, for the frame rate");
+    verb.add_option("--seconds", options.seconds, "How long to measure (60)")->check(CLI::Range(1, 3600));
+}
+
 int Run(int argc, char** argv) {
     CommandLine commandLine;
     commandLine.app.require_subcommand(1);
     AddLevel(commandLine);
     AddCampaign(commandLine);
+    AddGallery(commandLine);
+    AddBench(commandLine);
     try {
         commandLine.app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -17,7 +17,7 @@ constexpr int WinsBetweenReviewRequests = 5;
 
 }  // namespace
 
-API::API() : apiInfor(ReadShippedRecord<ApiInfor>(std::string("remote/") + ApiKey)) {}
+API::API() : apiInfor(ReadShippedRecord<ApiInfor>(fmt::format("remote/{}", ApiKey))) {}
 
 void API::OnStart() {
     ActiveLoading(false);

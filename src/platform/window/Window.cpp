@@ -57,7 +57,7 @@ SDL_Window* Open(const WindowSettings& settings) {
     return window;
 }
 
-void Close(SDL_Window* window) {
+void Destroy(SDL_Window* window) {
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -65,7 +65,7 @@ void Close(SDL_Window* window) {
 }  // namespace
 
 Window::Window(const WindowSettings& settings)
-    : window(Open(settings), Close), graphics(std::make_unique<Graphics>(*window, true)) {
+    : window(Open(settings), Destroy), graphics(std::make_unique<Graphics>(*window, true)) {
     UpdateViewport();
 }
 

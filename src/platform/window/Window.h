@@ -26,6 +26,8 @@ public:
 
     /// Steps and draws until the window is closed or the process is asked to end.
     void Run(Application& application);
+    /// Lets `Run` return after the current frame.
+    void Close() { isClosing = true; }
 
 private:
     using Clock = std::chrono::steady_clock;

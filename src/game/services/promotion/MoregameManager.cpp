@@ -31,7 +31,7 @@ void MoregameManager::OnCreate() {
 }
 
 void MoregameManager::InitDefaultMoregame(TextByKey& defaults) {
-    defaults[FeedKey] = ToJson(ReadShippedRecord<MoregameInfors>(std::string("remote/") + FeedKey));
+    defaults[FeedKey] = ToJson(ReadShippedRecord<MoregameInfors>(fmt::format("remote/{}", FeedKey)));
 }
 
 Routine MoregameManager::LoadFeed() {

@@ -1,4 +1,4 @@
-#include "ContactSheet.h"
+#include "playtest/gallery/ContactSheet.h"
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Screenshot.h"
@@ -17,14 +17,13 @@ constexpr Color StrikeColor = Color::Hex(0xff2040, 0.35f);
 }  // namespace
 
 void ContactSheet::Add(const std::string& rig, const std::string& skin,
-                       const std::vector<std::string>& animations, float time, std::string label) {
+                       std::string_view animation, float time, std::string label) {
     Entity& entity = Scene::Root().AddChild(rig);
     auto& model = entity.Add<SkeletonModel>(rig, skin);
     model.zoom = 1 / WorldUnitsPerArtUnit;
     const auto& hitboxes = model.CurrentRig().hitboxes;
     for (const auto& hitbox : hitboxes) model.BindHitbox(hitbox.name, entity.AddChild(hitbox.name));
-    for (int track = 0; track < std::ssize(animations); ++track)
-        model.Play(animations[track], {.track = track});
+    model.Play(animation);
     // A second, tiny step, since a step strikes with every hitbox that it passes.
     model.Advance(time);
     model.Advance(1e-4f);
@@ -61,7 +60,8 @@ void ContactSheet::Save(const std::string& path, float scale) const {
     float top = 0;
     for (const Row& row : rows) {
         const Rect bounds = CellBounds(row);
-        Vec2 feet{-bounds.min.x, top - bounds.max.y};
+        const float pitch = size.x / static_cast<float>(row.size());
+        Vec2 feet{pitch / 2 - bounds.Centre().x, top - bounds.max.y};
         top -= bounds.Size().y + labelHeight;
         list.FillRect({}, {{0, top}, {size.x, feet.y}}, Ground);
         for (const Cell& cell : row) {
@@ -70,7 +70,7 @@ void ContactSheet::Save(const std::string& path, float scale) const {
             for (const Rect& strike : cell.strikes) list.FillRect(Affine::From(feet), strike, StrikeColor);
             list.DrawText(LayoutText(cell.label, {.size = LabelPixels / scale}),
                           Affine::From({feet.x + bounds.Centre().x, top + labelHeight / 2}));
-            feet.x += bounds.Size().x;
+            feet.x += pitch;
         }
     }
     SaveScreenshot(list, path);

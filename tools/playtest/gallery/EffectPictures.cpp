@@ -1,0 +1,114 @@
+/// The gallery's effects: every pooled one by itself, and every weapon and item at work.
+#include <fmt/format.h>
+
+#include <span>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Screenshot.h"
+#include "engine/ui/RectTransform.h"
+#include "game/combat/enemies/ZombieBase.h"
+#include "game/combat/squad/CharacterZombieBase.h"
+#include "game/framework/PoolingManager.h"
+#include "game/level/flow/ZombieModeManager.h"
+#include "playtest/Arena.h"
+#include "playtest/gallery/Album.h"
+
+namespace ragtag {
+namespace {
+
+/// How old the copies of an effect are, from left to right.
+constexpr std::array Ages{0.05f, 0.2f, 0.6f};
+constexpr int EffectsInARow = 3;
+constexpr int RowsOnAPage = 6;
+constexpr float CellSize = 5.5f;
+constexpr float PixelsPerUnit = 36;
+constexpr float LabelSize = 0.45f;
+constexpr Color Paper = Color::Hex(0x5b7196);
+/// Far from the room, where nothing else is drawn.
+constexpr Vec2 PageCorner{200, 0};
+
+void StartArena(GameHarness& game, std::vector<CharacterNameType> squad = {}) {
+    game.StartLevel(2, {.squad = std::move(squad), .plan = Arena("lab")});
+}
+
+/// All but the enemies, which are in the cast, and the pieces of screens.
+std::vector<NamePrefabPool> WorldPools(const HarnessSettings& settings) {
+    GameHarness game(settings);
+    StartArena(game);
+    std::vector<NamePrefabPool> keys;
+    for (const NamePrefabPool key : EnumValues<NamePrefabPool>) {
+        Entity* object = PoolingManager::Instance().GetObject(key, PageCorner);
+        if (!object) continue;
+        if (!object->Get<ZombieBase>() && !object->Get<RectTransform>()) keys.push_back(key);
+        object->SetActive(false);
+    }
+    return keys;
+}
+
+Vec2 CellCentre(size_t effect, size_t age) {
+    const auto column = static_cast<float>(effect % EffectsInARow * Ages.size() + age);
+    const auto row = static_cast<float>(effect / EffectsInARow);
+    return PageCorner + Vec2{column + 0.5f, -row - 0.5f} * CellSize;
+}
+
+void SavePage(GameHarness& game, std::span<const NamePrefabPool> keys, const std::string& path) {
+    for (size_t age = Ages.size(); age-- > 0;) {
+        for (size_t effect = 0; effect < keys.size(); ++effect)
+            PoolingManager::Instance().GetObject(keys[effect], CellCentre(effect, age));
+        game.Run(Ages[age] - (age > 0 ? Ages[age - 1] : 0));
+    }
+
+    const Vec2 size = Vec2{EffectsInARow * Ages.size(), RowsOnAPage} * CellSize;
+    DrawList list;
+    DrawWorldArea(list, {PageCorner - Vec2{0, size.y}, PageCorner + Vec2{size.x, 0}}, PixelsPerUnit, Paper);
+    for (size_t effect = 0; effect < keys.size(); ++effect) {
+        list.DrawText(LayoutText(EnumName(keys[effect]), {.size = LabelSize}),
+                      Affine::From(CellCentre(effect, 1) - Vec2{0, CellSize / 2 - LabelSize}));
+    }
+    SaveScreenshot(list, path);
+}
+
+void AddPools(Album& album) {
+    constexpr size_t pageSize = EffectsInARow * RowsOnAPage;
+    const auto keys = WorldPools(album.Settings());
+    for (size_t first = 0; first < keys.size(); first += pageSize) {
+        album.Add(fmt::format("effects/pools_{:02}", first / pageSize + 1), [&](const std::string& path) {
+            GameHarness game(album.Settings());
+            StartArena(game);
+            SavePage(game, std::span(keys).subspan(first, std::min(pageSize, keys.size() - first)), path);
+        });
+    }
+}
+
+/// Zombies that stand their ground and outlast the picture.
+void PutUpTargets(GameHarness& game) {
+    for (const Vec2 offset : {Vec2{5, 0}, Vec2{7, 2}, Vec2{8, -2}}) {
+        ZombieBase& target = game.SpawnZombie(ZombieType::Normal, game.Member().Position() + offset);
+        target.SetHealth(100'000);
+        target.SetZombieSpeed(0);
+    }
+    game.Run(3);
+}
+
+}  // namespace
+
+void AddEffects(Album& album) {
+    AddPools(album);
+    for (const CharacterNameType hero : EnumValues<CharacterNameType>) {
+        album.AddScene(fmt::format("effects/weapon_{}", EnumName(hero)), [hero](GameHarness& game) {
+            StartArena(game, {hero});
+            PutUpTargets(game);
+        });
+    }
+    using enum ItemIngameType;
+    for (const ItemIngameType item : {Heal, Shockware, RocketRain, BlackHole, FreezeArea, Shield}) {
+        album.AddScene(fmt::format("effects/item_{}", EnumName(item)), [item](GameHarness& game) {
+            StartArena(game);
+            PutUpTargets(game);
+            ZombieModeManager::Instance().UseItemIngame(item);
+            game.Run(item == Shockware ? 0.2f : 1.2f);
+        });
+    }
+}
+
+}  // namespace ragtag

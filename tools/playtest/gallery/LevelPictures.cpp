@@ -1,0 +1,47 @@
+/// The gallery's rooms: each theme as a player sees it, and each level whole.
+#include "content/levels/LevelPlan.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/WorldRenderers.h"
+#include "game/config/GameConfiguration.h"
+#include "playtest/Arena.h"
+#include "playtest/gallery/Album.h"
+
+namespace ragtag {
+namespace {
+
+constexpr float PixelsPerUnit = 18;
+
+void SaveWholeLevel(const HarnessSettings& settings, int number, const std::string& path) {
+    GameHarness game(settings);
+    game.StartLevel(number);
+    DrawList list;
+    DrawWorldArea(list, LoadLevelPlan(number).Bounds(), PixelsPerUnit, Camera::Main()->background);
+    SaveScreenshot(list, path);
+}
+
+}  // namespace
+
+void DrawWorldArea(DrawList& list, const Rect& area, float pixelsPerUnit, Color background) {
+    const Vec2 pixels = area.Size() * pixelsPerUnit;
+    list.Begin(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    list.background = background;
+    list.SetView(area);
+    AppLocal<WorldRenderers>().Draw(list);
+}
+
+void AddLevels(Album& album) {
+    for (const std::string_view theme : RoomThemes) {
+        album.AddScene(fmt::format("themes/{}", theme), [theme](GameHarness& game) {
+            game.StartLevel(2, {.plan = Arena(theme)});
+            game.Run(2);
+        });
+    }
+    for (int number = 1; number <= GameConfiguration::TotalLevel; ++number) {
+        album.Add(fmt::format("levels/{:03}", number),
+                  [&](const std::string& path) { SaveWholeLevel(album.Settings(), number, path); });
+    }
+}
+
+}  // namespace ragtag

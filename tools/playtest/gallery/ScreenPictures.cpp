@@ -1,0 +1,165 @@
+/// The gallery's screens: each registered one, and the moments of the game that are no screen of their own.
+#include <fmt/format.h>
+
+#include <map>
+
+#include "engine/scene/Prefabs.h"
+#include "game/framework/CanvasManager.h"
+#include "game/level/flow/PhaseManager.h"
+#include "game/level/missions/MissionIngameData.h"
+#include "game/meta/home/HomePopup.h"
+#include "game/savegame/GameData.h"
+#include "game/services/API.h"
+#include "game/ui/common/ToastMgr.h"
+#include "playtest/gallery/Album.h"
+#include "playtest/Arena.h"
+
+namespace ragtag {
+namespace {
+
+namespace UI = GlobalUIInfo;
+using Stage = std::function<void(GameHarness&)>;
+
+/// Long enough for counters to run up and for late buttons to show.
+constexpr float SettlingSeconds = 3.5f;
+constexpr int MidGameLevel = 12;
+
+/// A player some way into the game, who can afford some things and not others.
+LevelSetup MidGame(GameHarness& game, std::string_view levelLines = "") {
+    using enum CharacterNameType;
+    game.Data().SetCoin(2450);
+    game.Data().SetDiamond(35);
+    game.Data().SetBossDefeatInLevel(0);
+    return {.squad = {Shotgun, Archer, Ak47}, .heroLevel = 4, .plan = Arena("kitchen", levelLines)};
+}
+
+void GoHome(GameHarness& game) { game.OpenHome(MidGameLevel, MidGame(game)); }
+
+void Fight(GameHarness& game, std::string_view levelLines = "") {
+    game.StartLevel(MidGameLevel, MidGame(game, levelLines));
+    PhaseManager::Instance().SpawnZombieOfRoom(0);
+    game.Run(4);
+}
+
+void Open(GameHarness& game, std::string_view path, const UIArgs& args = {}) {
+    CanvasManager::Push(path, args);
+    game.Run(SettlingSeconds);
+}
+
+Stage AtHome(std::string_view path, const UIArgs& args = {}) {
+    return [=](GameHarness& game) {
+        GoHome(game);
+        Open(game, path, args);
+    };
+}
+
+Stage InAFight(std::string_view path, const UIArgs& args = {}) {
+    return [=](GameHarness& game) {
+        Fight(game);
+        Open(game, path, args);
+    };
+}
+
+Stage AsAnOffer(std::string_view path) {
+    return [=](GameHarness& game) {
+        GoHome(game);
+        HomePopup::Statics() = {.newCharacterRescueID = 8, .idCharacterSkin = 3, .idNewSkin = 1};
+        Open(game, path);
+    };
+}
+
+void Fall(GameHarness& game) {
+    Fight(game);
+    game.KillSquad();
+    game.WaitForScreen(UI::RevivePopup);
+}
+
+void Lose(GameHarness& game) {
+    Fall(game);
+    game.WaitForScreen(UI::LosePopup);
+    game.Run(SettlingSeconds);
+}
+
+void Win(GameHarness& game) {
+    Fight(game);
+    game.ClearWaves();
+    game.Run(2);
+    PhaseManager::Instance().SetCharacterMoveGate();
+    game.WaitForScreen(UI::WinPopup);
+    game.Run(SettlingSeconds);
+}
+
+/// Any other screen is opened over the home screen, without arguments.
+std::map<std::string_view, Stage> SpecialStages() {
+    const MissionIngameInfo fridge = MissionIngameData::InfoOf(MissionIngameName::FridgeKitchenRoom);
+    return {
+        {UI::HomeMenu, GoHome},
+        {UI::GameplayMenu, [](GameHarness& game) { Fight(game); }},
+        {UI::RevivePopup, Fall},
+        {UI::LosePopup, Lose},
+        {UI::WinPopup, Win},
+        {UI::SettingPopup, AtHome(UI::SettingPopup, {false})},
+        {UI::DetailItemPopup, AtHome(UI::DetailItemPopup, {ItemResourceType::BlackHole})},
+        {UI::TryCharacterPopup, AtHome(UI::TryCharacterPopup, {5, Callback<>{}})},
+        {UI::NewCharacterPopup, AsAnOffer(UI::NewCharacterPopup)},
+        {UI::NewSkinPopup, AsAnOffer(UI::NewSkinPopup)},
+        {UI::BuyItemPopup, InAFight(UI::BuyItemPopup, {ItemIngameType::RocketRain})},
+        {UI::NewUnlockItemPopup, InAFight(UI::NewUnlockItemPopup, {0, 2, true})},
+        {UI::MissionIngamePopup, InAFight(UI::MissionIngamePopup, {MissionType::NormalFixer, fridge, Callback<>{}})},
+        {UI::BoosterItemPopup, InAFight(UI::BoosterItemPopup)},
+        {UI::SlotMachineBoosterItemPopup, InAFight(UI::SlotMachineBoosterItemPopup)},
+        {UI::ShopItemInGame, InAFight(UI::ShopItemInGame)},
+        {UI::ShopItemInGamePopup, InAFight(UI::ShopItemInGamePopup)},
+    };
+}
+
+void AddMoments(Album& album) {
+    album.AddScene("screens/splash", [](GameHarness& game) { game.Run(0.5f); });
+    album.AddScene("screens/first_steps", [](GameHarness& game) {
+        game.LoadMainScene();
+        game.Run(2);
+    });
+    album.AddScene("screens/paused", InAFight(UI::SettingPopup, {true}));
+    album.AddScene("screens/boss_warning", [](GameHarness& game) {
+        Fight(game, "type Boss\nboss Boss_1 1\n");
+        game.ClearWaves();
+        game.Run(1);
+    });
+    album.AddScene("screens/toast", [](GameHarness& game) {
+        GoHome(game);
+        ToastMgr::Show("No video is available right now");
+        game.Run(0.5f);
+    });
+    album.Add("screens/house_ad", [&](const std::string& path) {
+        HarnessSettings settings = album.Settings();
+        settings.houseAds = true;
+        GameHarness game(settings);
+        GoHome(game);
+        API::Instance().ShowReward({}, AnalyticID::RewardPlaceID::Revive);
+        game.Run(2);
+        game.Screenshot(path);
+    });
+}
+
+std::vector<std::string> RegisteredScreens(const HarnessSettings& settings) {
+    const GameHarness game(settings);
+    std::vector<std::string> screens;
+    for (const std::string& path : Prefabs::Paths()) {
+        if (path.starts_with(UI::UIDefaultPath)) screens.push_back(path.substr(UI::UIDefaultPath.size()));
+    }
+    return screens;
+}
+
+}  // namespace
+
+void AddScreens(Album& album) {
+    auto stages = SpecialStages();
+    const auto screens = RegisteredScreens(album.Settings());
+    for (const std::string& path : screens) stages.try_emplace(path, AtHome(path));
+    for (const auto& [path, stage] : stages) {
+        album.AddScene(fmt::format("screens/{}", path.substr(path.find('/') + 1)), stage);
+    }
+    AddMoments(album);
+}
+
+}  // namespace ragtag
