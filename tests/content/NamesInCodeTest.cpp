@@ -9,6 +9,9 @@
 #include "engine/audio/SoundLibrary.h"
 #include "engine/core/Assets.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Prefabs.h"
+#include "game/framework/GlobalUIInfo.h"
+#include "harness/GameHarness.h"
 
 namespace ragtag {
 namespace {
@@ -30,7 +33,8 @@ std::vector<Literal> LiteralsInSource() {
             for (size_t open = line.find('"'); open != std::string::npos;) {
                 const size_t close = line.find('"', open + 1);
                 if (close == std::string::npos) break;
-                literals.push_back({line.substr(open + 1, close - open - 1), line.substr(0, open), entry.path()});
+                literals.push_back(
+                    {line.substr(open + 1, close - open - 1), line.substr(0, open), entry.path()});
                 open = line.find('"', close + 1);
             }
         }
@@ -53,7 +57,9 @@ TEST(NamesInCodeTest, EverySpriteAndRigExists) {
         // Of a name that is put together at run time, the beginning at least must be right.
         const std::string stem = text.substr(0, text.find('{'));
         const bool isPartial = stem != text || text.ends_with('/') || text.ends_with('_');
-        const auto fits = [&](const std::string& name) { return isPartial ? name.starts_with(stem) : name == text; };
+        const auto fits = [&](const std::string& name) {
+            return isPartial ? name.starts_with(stem) : name == text;
+        };
         EXPECT_TRUE(std::ranges::any_of(known, fits)) << text << " in " << file;
     }
     EXPECT_GT(checked, 0);
@@ -74,6 +80,15 @@ TEST(NamesInCodeTest, EverySoundExists) {
         EXPECT_TRUE(library.All().contains(text)) << text << " in " << file;
     }
     EXPECT_GT(checked, 0);
+}
+
+TEST(NamesInCodeTest, EveryScreenIsRegistered) {
+    const GameHarness game;
+    for (const auto& [text, lead, file] : LiteralsInSource()) {
+        if (!text.starts_with("Popup/") && !text.starts_with("MainUI/")) continue;
+        EXPECT_TRUE(Prefabs::Exists(std::string(GlobalUIInfo::UIDefaultPath) + text))
+            << text << " in " << file;
+    }
 }
 
 }  // namespace
