@@ -1,0 +1,238 @@
+/// The home screen: what opens by itself, the upgrade cards, the tutorials and the level selection.
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIText.h"
+#include "game/combat/squad/CharacterZombieBase.h"
+#include "game/config/GameConfiguration.h"
+#include "game/level/hud/GameplayMenu.h"
+#include "game/meta/home/HomePopup.h"
+#include "game/meta/home/ScrollSnapRect2.h"
+#include "game/services/remote/RemoteConfigManager.h"
+#include "support/MetaTest.h"
+
+namespace ragtag {
+namespace {
+
+using namespace GlobalUIInfo;
+using enum CharacterNameType;
+using testing::ElementsAre;
+
+class HomeTest : public MetaTest {
+protected:
+    static ScrollSnapRect2& Pager() { return *Scene::FindFirst<ScrollSnapRect2>(); }
+};
+
+TEST_F(HomeTest, ARescuedHeroIsOfferedFirstAndTheSkinWaitsForTheNextVisit) {
+    HomePopup::Statics() = {
+        .newCharacterAvailable = true, .newCharacterRescueID = ShotgunId, .newSkin = true, .idNewSkin = 2};
+    const int price = GameConfiguration::GetDiamondUnlockChar(ShotgunId);
+    Data().SetDiamond(price - 1);
+    OpenHome(5);
+    EXPECT_FALSE(game.IsOpen(NewSkinPopup));
+
+    game.Tap("Recruit");
+    game.WaitForScreen(IAPShopPopup);
+    game.Tap("Close");
+    Data().SetDiamond(price);
+    game.Tap("Recruit");
+    EXPECT_FALSE(game.IsOpen(NewCharacterPopup));
+    EXPECT_EQ(Data().Diamond(), 0);
+    EXPECT_THAT(game.LivingSquad(), ElementsAre(Pistol, Shotgun));
+
+    OpenHome(5);
+    EXPECT_FALSE(game.IsOpen(NewCharacterPopup));
+    EXPECT_FALSE(game.FindControl("No thanks"));
+    game.Tap("Get skin for ad");
+    EndAd(false);
+    EXPECT_FALSE(Data().CheckSkinUnlockByCharId(PistolId, 2));
+    game.Tap("No thanks");
+    EXPECT_FALSE(game.IsOpen(NewSkinPopup));
+}
+
+TEST_F(HomeTest, AnEarlySkinIsFreeAndCannotBeDeclined) {
+    HomePopup::Statics() = {.newSkin = true, .idNewSkin = 2};
+    OpenHome(4);
+    game.Run(4);
+    EXPECT_FALSE(game.FindControl("No thanks"));
+    game.Tap("Get skin");
+    EXPECT_EQ(Data().GetSkinByIdCharacter(PistolId), 2);
+}
+
+TEST_F(HomeTest, TheLotteryOpensOnceForItsLevelWithTheDailyRewardOnTop) {
+    const int level = RemoteConfigManager::Instance().lotteryConfig.LevelShowLottery.front();
+    OpenHome(level + 1);
+    Data().SetLevelShowLottery(0);
+    Data().SetDay(0);
+    game.LoadMainScene();
+    game.WaitForScreen(DailyRewardPopup);
+    EXPECT_TRUE(game.IsOpen(LotteryPopup));
+    EXPECT_EQ(CanvasManager::GetCurrentMenu()->UIIdentifier, DailyRewardPopup);
+
+    game.LoadMainScene();
+    EXPECT_FALSE(game.IsOpen(LotteryPopup));
+}
+
+TEST_F(HomeTest, EveryTileOpensItsScreenAndTheBackKeyClosesIt) {
+    OpenHome(5);
+    const std::pair<const char*, std::string_view> tiles[] = {
+        {"Heroes", CharacterPopup},   {"Items", ShopItemIngamePopup}, {"Shop", IAPShopPopup},
+        {"Spin", SpinPopup},          {"Gifts", PersonalPopup},       {"Awards", AchievementPopup},
+        {"Levels", SelectLevelPopup}, {"Bosses", BossListPopup},      {"Rooms", DecorPopup}};
+    for (const auto& [tile, screen] : tiles) {
+        game.Tap(tile);
+        game.WaitForScreen(screen);
+        game.Press(Key::Escape);
+        ASSERT_TRUE(game.RunUntil([] { return !CanvasManager::IsPopupShow(); }, 1)) << tile;
+    }
+}
+
+TEST(HomeLayoutTest, NoControlCoversTheSquadInAnyLevel) {
+    GameHarness game({.houseAds = true});
+    const LevelSetup everyone{
+        .squad = {Ak47, TwoPistol, Archer, Bazoka, Gatling, Flamethrower, Shotgun, Shuriken, Witch}};
+    for (int level = 2; level <= GameConfiguration::TotalLevel; ++level) {
+        game.OpenHome(level, everyone);
+        ASSERT_TRUE(game.RunUntil([] { return GameHarness::FindControl("PLAY").has_value(); }));
+        for (size_t i = 0; i <= everyone.squad.size(); ++i) {
+            const Vec2 feet = WorldToLayout(game.Member(i).Position());
+            EXPECT_TRUE(ScreenRect().Contains(feet) && !HitTest(feet).control)
+                << "level " << level << ", hero " << i;
+        }
+    }
+}
+
+TEST_F(HomeTest, HeroesBoughtAtHomeJoinTheSquadAtOnceAndSurviveARelaunch) {
+    using GameConfiguration::GetDiamondUnlockChar;
+    Data().SetDiamond(GetDiamondUnlockChar(ShotgunId) + GetDiamondUnlockChar(ArcherId));
+    OpenHome(5);
+    game.Tap("Buy hero 3");
+    game.Tap("Recruit next hero");
+    EXPECT_THAT(game.LivingSquad(), ElementsAre(Pistol, Archer, Shotgun));
+    EXPECT_TRUE(game.FindControl("Upgrade hero 7"));
+
+    game.Tap("Recruit next hero");
+    EXPECT_TRUE(game.IsOpen(IAPShopPopup));
+    game.Relaunch();
+    EXPECT_EQ(Data().NumberCharaterUnlock(), 3);
+    EXPECT_EQ(Data().Diamond(), 0);
+}
+
+TEST_F(HomeTest, ACardOffersAnAdOnceItsUpgradesHaveUsedUpTheCoins) {
+    using GameConfiguration::GetCoinUpgradeChar;
+    const std::int64_t secondPrice = GetCoinUpgradeChar(PistolId, 2);
+    Data().SetCoin(GetCoinUpgradeChar(PistolId, 1) + secondPrice);
+    OpenHome(5, {Shotgun});
+    game.Tap("Upgrade hero 0");
+    EXPECT_FALSE(game.FindControl("Upgrade hero 0"));
+    EXPECT_TRUE(game.FindControl("Upgrade hero 7"));
+
+    game.Tap("Upgrade hero 0 for ad");
+    EndAd(true);
+    EXPECT_EQ(LevelOf(PistolId), 3);
+    EXPECT_EQ(Data().Coin(), secondPrice);
+}
+
+TEST_F(HomeTest, TheUpgradeTutorialOnlyAsksForWhatCanBePaid) {
+    OpenHome(2);
+    Data().SetUpgradeTut(false);
+    Data().SetCoin(0);
+    game.LoadMainScene();
+    game.Run(1);
+    EXPECT_TRUE(game.FindControl("PLAY"));
+
+    Data().SetCoin(1000);
+    game.LoadMainScene();
+    game.Run(1);
+    EXPECT_FALSE(game.FindControl("PLAY"));
+    game.Tap("Upgrade hero 0");
+    EXPECT_TRUE(Data().UpgradeTut());
+    EXPECT_TRUE(game.FindControl("PLAY"));
+}
+
+TEST_F(HomeTest, TheSkinTutorialLeadsTapByTapAndNeverAsksForASkinThatIsWorn) {
+    const auto visitWithTutorial = [this] {
+        Data().SetSelectSkinTut(false);
+        Data().SetIdSelectSkinTut(2);
+        game.LoadMainScene();
+    };
+    OpenHome(5);
+    Data().UnlockSkinByIdCharacterNotSelected(PistolId, 2);
+    visitWithTutorial();
+    for (const char* step : {"Heroes", "Skin 2", "Select skin"}) {
+        game.Run(1);
+        EXPECT_THAT(ReachableControls(), ElementsAre(testing::Field(&ReachableControl::name, step)));
+        game.Tap(step);
+    }
+    EXPECT_TRUE(Data().SelectSkinTut());
+    EXPECT_EQ(Data().GetSkinByIdCharacter(PistolId), 2);
+
+    // The skin is put on, as an offer does, while the first step is showing.
+    Data().SetSkinByIdCharacter(PistolId, 0);
+    visitWithTutorial();
+    Data().SetSkinByIdCharacter(PistolId, 2);
+    game.Tap("Heroes");
+    game.Tap("Close");
+    EXPECT_TRUE(Data().SelectSkinTut());
+}
+
+TEST_F(HomeTest, TheLevelArrowsStepOnceWithoutLeavingHomeAndStopAtTheFurthestLevel) {
+    OpenHome(2);
+    game.Run(1);
+    EXPECT_FALSE(game.FindControl("Previous level"));
+    OpenHome(3);
+    game.Run(1);
+    EXPECT_FALSE(game.FindControl("Next level"));
+
+    GameplayMenu::Statics().isHome = false;
+    game.Tap("Previous level");
+    HomePopup::Instance().SelectWorld(false);
+    EXPECT_EQ(Data().CurrentLevel(), 1);
+    game.Tap("Next level");
+    EXPECT_EQ(Data().CurrentLevel(), 2);
+}
+
+TEST_F(HomeTest, OnlyLevelsThatWereReachedCanBeChosen) {
+    OpenHome(2);
+    OpenHome(5);
+    game.Tap("Levels");
+    game.WaitForScreen(SelectLevelPopup);
+    EXPECT_TRUE(game.FindControl("Level 5"));
+    EXPECT_FALSE(game.FindControl("Level 6"));
+    game.Tap("Level 2");
+    EXPECT_EQ(Data().CurrentLevel(), 1);
+}
+
+TEST_F(HomeTest, PagesTurnOnAFlickAndOtherwiseSnapToTheNearest) {
+    struct Swipe {
+        float distance;
+        float seconds;
+        int page;
+    };
+    OpenHome(5);
+    game.Tap("Levels");
+    game.WaitForScreen(SelectLevelPopup);
+    for (const Swipe swipe : {Swipe{300, 0.1f, 0},
+                              {-300, 0.1f, 1},
+                              {-300, 0.8f, 1},
+                              {-80, 0.1f, 1},
+                              {-900, 0.8f, 2},
+                              {300, 0.1f, 1}}) {
+        game.Drag({-swipe.distance / 2, 0}, {swipe.distance / 2, 0}, swipe.seconds);
+        game.Run(1);
+        EXPECT_EQ(Pager().CurrentPage(), swipe.page) << swipe.distance << " in " << swipe.seconds;
+        EXPECT_EQ(Pager().GetNearestPage(), swipe.page);
+    }
+
+    Pager().LerpToPage(9);
+    game.Run(1);
+    EXPECT_EQ(Pager().pageNumTxt->Text(), "5/5");
+    EXPECT_FALSE(game.FindControl("Next page"));
+
+    // A jump ends a glide.
+    game.Tap("Previous page");
+    Pager().SetPage(0);
+    game.Run(1);
+    EXPECT_EQ(Pager().GetNearestPage(), 0);
+}
+
+}  // namespace
+}  // namespace ragtag
