@@ -28,8 +28,8 @@ Piece<UIImage> AddCell(Daily& screen, const Box& cell, int day, Tone tone, Vec2 
 }
 
 void AddClaimedCover(Daily& screen, const Box& cell, int day, Vec2 size) {
-    const auto cover = cell.Surface("rounded", {}, size).Tinted(Palette::Ink.WithAlpha(0.62f));
-    cover.Picture("ui/kit/round_green", {0, -12}, {116, 116}).Icon("tick", {0, 4}, 72);
+    const auto cover = cell.Surface("rounded", {}, size).Tinted(Palette::Ink.WithAlpha(0.55f));
+    cover.Picture("ui/kit/round_green", {-40, -40}, {92, 92}).At(Anchor::TopRight).Icon("tick", {0, 3}, 58);
     screen.blackObject[day] = cover;
 }
 
@@ -37,7 +37,7 @@ void AddDay(Daily& screen, const Box& grid, int day) {
     const Panel cell = grid.Group("Day");
     const auto well = AddCell(screen, cell, day, Tone::Blue, CellSize);
     well.Glow({0, 16}, 190, Palette::Cyan.WithAlpha(0.4f));
-    well.Icon(GiftIcons[day], {0, 20}, 104);
+    well.Icon(GiftIcons[day], {0, 26}, 96);
     screen.giftTxt[day] = well.Label(TextStyle::Large, {0, -48}, 230);
     AddClaimedCover(screen, cell, day, CellSize);
 }

@@ -14,12 +14,8 @@ constexpr float AppearStagger = 0.15f;
 
 std::vector<LotteryPopup::ItemLotteryConfig> PrizeTable() {
     using enum LotteryPopup::TypeItemLottery;
-    return {{0.40f, COIN, {300, 500, 800, 1200}},
-            {0.20f, DIAMOND, {3, 5, 10}},
-            {0.12f, SHIELD, {1, 2}},
-            {0.12f, SHOCKWARE, {1, 2}},
-            {0.12f, ROCKETRAIN, {1, 2}},
-            {0.04f, SKIN}};
+    return {{0.40f, COIN, {300, 500, 800, 1200}}, {0.20f, DIAMOND, {3, 5, 10}}, {0.12f, SHIELD, {1, 2}},
+            {0.12f, SHOCKWARE, {1, 2}},           {0.12f, ROCKETRAIN, {1, 2}},  {0.04f, SKIN}};
 }
 
 void AddPrizeDisplays(LotterySlotController& slot, const Box& place) {
@@ -70,7 +66,7 @@ void AddBestPrize(LotteryPopup& screen, const Box& row) {
     well.Rays({0, 30}, 280, Palette::Gold);
     screen.bestPrizeImageDisplayCharacter = well.Picture("heroes/pistol/icon", {0, 34}, {230, 250}).Bobbing();
     screen.bestPrizeNameText = well.Label(TextStyle::Body, {0, -142}, 244).Tinted(Palette::Gold);
-    card.Paragraph("Keep opening to win this skin!", TextStyle::Small, {0, -226}, {270, 120}).Plain();
+    card.Paragraph("Hidden in one of the boxes!", TextStyle::Small, {0, -226}, {270, 120}).Plain();
     screen.bestPrizeSkinShowObj = place;
 }
 
@@ -87,6 +83,7 @@ void BuildLotteryScreen(Entity& root) {
     AddBestPrize(screen, row);
     const Panel shelf = row.Group("Shelf");
     shelf.Inset({0, 76}, {1270, 498});
+    shelf.Picture("ui/gift_box/bunting", {0, 272});
     shelf.Surface("ui/gift_box/shelf", {0, -146}, {1290, 64});
     for (int index = 0; index < std::ssize(BoxSkins); ++index)
         screen.listLottery.emplace_back(AddBox(screen, shelf, index));

@@ -18,11 +18,11 @@ void BuildSlice(Entity& entity) {
     auto& piece = slice.Add<PieceController>();
     piece.bgImage = slice.Surface("ui/wheel/face_light", {}, {2 * FaceRadius, 2 * FaceRadius});
     piece.bgImage->fill = UIImage::Fill::Radial;
-    const Panel body = slice.Group("Body", {0, FaceRadius - 26});
+    const Panel body = slice.Group("Body", {0, FaceRadius - 22});
     body->SetPivot(Anchor::Top);
     piece.body = body;
     piece.iconImage = body.Icon("coin", {0, -50}, 100).At(Anchor::Top);
-    piece.labelText = body.Label(TextStyle::Large, {0, 38}).At(Anchor::Bottom);
+    piece.labelText = body.Label(TextStyle::Body, {0, 44}).At(Anchor::Bottom);
     piece.labelText->GetRect().SetAnchors(Anchor::BottomLeft, Anchor::BottomRight);
 }
 
@@ -51,7 +51,7 @@ PickerWheel& AddWheel(const Box& stage, Vec2 position) {
     wheel.lightImage1 = frame.Picture("ui/wheel/lights").Hidden();
     wheel.lightImage2 = frame.Picture("ui/wheel/lights").Rotated(degreesBetweenBulbs).Hidden();
     frame.Picture("ui/wheel/hub");
-    const Panel pointer = frame.Group("Pointer", {0, FaceRadius + 48});
+    const Panel pointer = frame.Group("Pointer", {0, FaceRadius + 56});
     pointer.Picture("ui/wheel/pointer", {0, -22});
     wheel.pointer = pointer;
 
@@ -74,11 +74,13 @@ void AddSidePanel(SpinPopup& screen, const Box& stage) {
 
     constexpr Vec2 place{middle, -232};
     constexpr Vec2 size{480, 136};
-    screen.spinButton = panel.TextButton("FREE SPIN", place, Tone::Green, size)
-                            .Pulsing(0.04f)
-                            .OnClick(screen, [&screen] { screen.SpinButtonClick(false); });
-    screen.spinAdsButton =
-        panel.AdButton("SPIN AGAIN", place, size).OnClick(screen, [&screen] { screen.SpinButtonClick(true); });
+    screen.spinButton =
+        panel.TextButton("FREE SPIN", place, Tone::Green, size).Pulsing(0.04f).OnClick(screen, [&screen] {
+            screen.SpinButtonClick(false);
+        });
+    screen.spinAdsButton = panel.AdButton("SPIN AGAIN", place, size).OnClick(screen, [&screen] {
+        screen.SpinButtonClick(true);
+    });
 }
 
 void AddRewardPanel(SpinPopup& screen, const Box& window) {
@@ -98,8 +100,9 @@ void AddRewardPanel(SpinPopup& screen, const Box& window) {
 
     const Panel buttons = cover.Group("Buttons", {0, -290});
     buttons.AdButton("CLAIM x2", {0, 46}, {460, 130}).OnClick(screen, &SpinPopup::GetX2RewardButtonClick);
-    screen.noThanksButton =
-        buttons.LinkButton("No thanks", {0, -72}).OnClick(screen, &SpinPopup::GetItRewardButtonClick).OnBackKey();
+    screen.noThanksButton = buttons.LinkButton("No thanks", {0, -72})
+                                .OnClick(screen, &SpinPopup::GetItRewardButtonClick)
+                                .OnBackKey();
     screen.listBtnRewardPanelChild = buttons;
 }
 

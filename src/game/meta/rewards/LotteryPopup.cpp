@@ -5,7 +5,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "game/config/GameConfiguration.h"
-
+#include "game/framework/CanvasManager.h"
 #include "game/meta/characters/LoadIconByID.h"
 #include "game/meta/rewards/LotterySlotController.h"
 #include "game/savegame/GameData.h"
@@ -37,7 +37,9 @@ void LotteryPopup::Pop() {
 }
 
 void LotteryPopup::OnDisable() {
-    if (API::Exists()) API::Instance().ShowBanner();
+    // The screen may close by itself behind the shop, whose tabs lie where the banner would.
+    if (API::Exists() && !CanvasManager::IsPopupShow(GlobalUIInfo::IAPShopPopup))
+        API::Instance().ShowBanner();
 }
 
 void LotteryPopup::CheckListIDSkinBestPrizeAvailable() {
@@ -47,7 +49,8 @@ void LotteryPopup::CheckListIDSkinBestPrizeAvailable() {
     indexSkin = isAvailable ? Random::Game().Pick(hero.listIdSkinGetNew) : -1;
     bestPrizeSkinShowObj->SetActive(isAvailable);
     if (!isAvailable) return;
-    bestPrizeImageDisplayCharacter->sprite = &LoadIconByID::Instance().GetIconByCharacter(indexChar, indexSkin);
+    bestPrizeImageDisplayCharacter->sprite =
+        &LoadIconByID::Instance().GetIconByCharacter(indexChar, indexSkin);
     bestPrizeNameText->SetText(GameConfiguration::GetNameCharById(indexChar, indexSkin));
 }
 
