@@ -30,12 +30,13 @@ std::string DisplayDrivers() {
 }
 
 void SetIcon(SDL_Window* window) {
-    const Sprite& icon = GetSprite("ui/logo/icon");
+    const Sprite& icon = GetSprite("ui/app/icon");
     if (icon.images.empty()) return;
     const Image& image = icon.images.front();
     // Premultiplied, which cannot be told apart here: only the dark outline's rim is translucent.
     std::vector<std::uint32_t> pixels = ArtLibrary::Get().ReadPixels(image);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), image.width, image.height, 32, image.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), image.width, image.height, 32,
+                                                              image.width * 4, SDL_PIXELFORMAT_ARGB8888);
     SDL_SetWindowIcon(window, surface);
     SDL_FreeSurface(surface);
 }
@@ -49,8 +50,8 @@ SDL_Window* Open(const WindowSettings& settings) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    SDL_Window* window =
-        SDL_CreateWindow("Ragtag", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
+    SDL_Window* window = SDL_CreateWindow("Ragtag", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          settings.width, settings.height, flags);
     if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window, SmallestWidth, SmallestHeight);
     SetIcon(window);
