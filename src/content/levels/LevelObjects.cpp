@@ -42,14 +42,16 @@ BoxCollider& AddChestSensor(Entity& root) { return AddSensor<BoxCollider>(root, 
 
 void BuildAdChest(Entity& root, const PlacedThing& thing) {
     auto& chest = root.Add<ItemAdsIngameController>();
-    chest.itemType = thing.kind == PlacedThing::Kind::SkinChest ? ItemAdsInGameType::Skin : ItemAdsInGameType::Item;
+    chest.itemType =
+        thing.kind == PlacedThing::Kind::SkinChest ? ItemAdsInGameType::Skin : ItemAdsInGameType::Item;
     chest.itemResourceType = thing.chestItem;
     chest.value = thing.amount;
     chest.myCollider = AddChestSensor(root);
     Entity& model = root.AddChild("Model", ToBase);
     model.Add<SortingGroup>();
     chest.mainSkeleton = model.Add<SkeletonModel>("props/ad_chest", "skin_random");
-    chest.iconAds = AddSprite(model, "props/common/ad_badge", {0.8f, 1.3f}, SortingLayer::Character, 1).GetEntity();
+    chest.iconAds =
+        AddSprite(model, "props/common/ad_badge", {0.8f, 1.3f}, SortingLayer::Character, 1).GetEntity();
     chest.iconAds->Add<IdlePulse>(0.08f, 1.0f);
     chest.iconAds->SetActive(false);
 }
@@ -62,9 +64,16 @@ void BuildPlacedSkin(Entity& root, const PlacedThing& thing) {
 
 }  // namespace
 
-void BuildWoodBox(Entity& root) { BuildBox(root.Add<WoodBoxBuffController>(), Tags::WoodBoxBuff, "props/obstacles/wood_box"); }
+void BuildWoodBox(Entity& root) {
+    BuildBox(root.Add<WoodBoxBuffController>(), Tags::WoodBoxBuff, "props/obstacles/wood_box");
+}
 
-void BuildDynamiteBox(Entity& root) { BuildBox(root.Add<DynamiteBoxController>(), Tags::DynamiteBox, "props/obstacles/dynamite_box"); }
+void BuildDynamiteBox(Entity& root) {
+    auto& box = root.Add<DynamiteBoxController>();
+    // No sturdier than its own blast, so that a row of them goes off in a chain.
+    box.maxHealth = box.currentHealth = box.dame;
+    BuildBox(box, Tags::DynamiteBox, "props/obstacles/dynamite_box");
+}
 
 void BuildChest(Entity& root) {
     AddChestSensor(root);

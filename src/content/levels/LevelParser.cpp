@@ -37,6 +37,10 @@ void ReadTheme(LineReader& in, LevelPlan& plan) {
         in.Fail(fmt::format("the themes are {}", fmt::join(RoomThemes, ", ")));
 }
 
+void ReadFurniture(LineReader& in, LevelPlan& plan) {
+    plan.furniture = Between(in, "the prop", 0, PropsPerTheme - 1);
+}
+
 void ReadWave(LineReader& in, LevelPlan& plan) {
     if (plan.waves.size() == Glyph::MaxWaves) in.Fail("too many waves");
     WaveInfo& wave = plan.waves.emplace_back();
@@ -135,6 +139,7 @@ void ReadLine(LineReader& in, LevelPlan& plan) {
     if (ParseNumber<int>(in.PeekWord())) return ReadZombies(in, plan);
     const std::string_view keyword = in.Word("a keyword");
     if (keyword == "theme") return ReadTheme(in, plan);
+    if (keyword == "furniture") return ReadFurniture(in, plan);
     if (keyword == "wave") return ReadWave(in, plan);
     if (keyword == "boss") return ReadBoss(in, plan);
     if (keyword == "mission" || keyword == "rescue") return ReadMission(in, plan, keyword == "rescue");

@@ -79,12 +79,16 @@ struct MissionPlan {
 inline constexpr std::array<std::string_view, 5> RoomThemes{"bathroom", "kitchen", "lab", "medical",
                                                             "security"};
 
+inline constexpr int PropsPerTheme = 8;
+
 struct LevelPlan {
     static constexpr float CellSize = 2;
 
     std::string file;
     LevelType type = LevelType::Normal;
     std::string theme;
+    /// Which of the theme's props stands wherever there is no wall behind; a mix when empty.
+    std::optional<int> furniture;
     /// All of one length.
     std::vector<std::string> rows;
     int lineOfFirstRow = 0;

@@ -20,7 +20,10 @@ constexpr float FaceRecess = 0.9f;
 constexpr Cell Surround{8, 4};
 constexpr float DecalChance = 0.07f;
 constexpr int DecalCount = 6;
-constexpr int PropCount = 8;
+/// In world units. A taller prop would hide whoever walks behind it, so it only stands against a wall.
+constexpr float TallestFreeProp = 2.3f;
+/// In cells: a trail of coins that crosses a wave area, say.
+constexpr int LongestCoveredRunner = 5;
 
 class Scenery {
 public:
@@ -34,12 +37,7 @@ public:
                 plan.IsWall(cell) ? DrawWall(cell) : DrawFloor(cell);
             }
         }
-        int prop = looks.Range(0, PropCount);
-        for (const Cell cell : plan.CellsOf(Glyph::Prop)) {
-            // Neighbours match, like a row of lockers.
-            if (plan.At(cell.Moved(-1, 0)) != Glyph::Prop) prop = (prop + 3) % PropCount;
-            AddObstacle(root, cell, Art(fmt::format("prop{}", prop)));
-        }
+        AddProps();
         AddWallColliders();
         HangInSceneAd();
     }
@@ -57,10 +55,24 @@ private:
     }
     bool IsFace(Cell cell) const { return plan.IsWall(cell) && !plan.IsWall(cell.Moved(0, 1)); }
 
+    /// A runner goes on beneath whatever is marked on it.
+    bool IsAccent(Cell cell) const {
+        const auto isMarked = [&](Cell at) {
+            return !plan.IsWall(at) && plan.At(at) != Glyph::Floor && plan.At(at) != Glyph::Accent;
+        };
+        const auto leadsToAccent = [&](int columns, int rows) {
+            Cell at = cell;
+            for (int steps = 0; steps < LongestCoveredRunner && isMarked(at); ++steps)
+                at = at.Moved(columns, rows);
+            return plan.At(at) == Glyph::Accent;
+        };
+        return (leadsToAccent(-1, 0) && leadsToAccent(1, 0)) || (leadsToAccent(0, -1) && leadsToAccent(0, 1));
+    }
+
     void DrawFloor(Cell cell) {
         const char glyph = plan.At(cell);
         const int worn = std::max(0, looks.Range(-7, 4));
-        AddTile(glyph == Glyph::Accent ? "floor_accent" : fmt::format("floor{}", worn), cell);
+        AddTile(IsAccent(cell) ? "floor_accent" : fmt::format("floor{}", worn), cell);
         if (glyph == Glyph::Floor && looks.Value() < DecalChance) {
             tiles.Add(GetSprite(Art(fmt::format("decal{}", looks.Range(0, DecalCount)))),
                       LevelPlan::Centre(cell));
@@ -86,6 +98,32 @@ private:
         rim.SetLocalRotation(turn);
         rim.Add<SpriteRenderer>(Art("wall_rim"), SortingLayer::Floor, 1);
     }
+
+    void AddProps() {
+        std::map<std::pair<int, int>, int> placed;
+        int turn = looks.Range(0, PropsPerTheme);
+        for (const Cell cell : plan.CellsOf(Glyph::Prop)) {
+            // Neighbours match, like a row of lockers.
+            auto neighbour = placed.find({cell.column - 1, cell.row});
+            if (neighbour == placed.end()) neighbour = placed.find({cell.column, cell.row - 1});
+            const int prop = neighbour != placed.end() ? neighbour->second : ChooseProp(cell, turn);
+            placed[{cell.column, cell.row}] = prop;
+            AddObstacle(root, cell, PropArt(prop));
+        }
+    }
+
+    /// Takes the theme's props in turn, so that a room shows many of them.
+    int ChooseProp(Cell cell, int& turn) const {
+        const bool standsFree = !plan.IsWall(cell.Moved(0, -1)) || plan.At(cell.Moved(0, 1)) == Glyph::Prop;
+        if (standsFree && plan.furniture) return *plan.furniture;
+        for (int tries = 0; tries < PropsPerTheme; ++tries) {
+            turn = (turn + 3) % PropsPerTheme;
+            const float height = GetSprite(PropArt(turn)).bounds.max.y * WorldUnitsPerArtUnit;
+            if (!standsFree || height <= TallestFreeProp) break;
+        }
+        return turn;
+    }
+    std::string PropArt(int prop) const { return Art(fmt::format("prop{}", prop)); }
 
     /// On the stretch of bare wall nearest to the start, where it is seen.
     void HangInSceneAd() {

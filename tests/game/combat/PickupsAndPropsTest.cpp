@@ -22,14 +22,17 @@ using PropTest = FurnishedHall;
 TEST_F(PickupTest, ACoinThatTwoMembersTouchPaysOnceByItsSize) {
     StartInHall({CharacterNameType::Shotgun});
     game.MoveSquad(At(8, 4));
-    const std::pair<NamePrefabPool, int> coins[] = {
-        {NamePrefabPool::CoinIngame, 1}, {NamePrefabPool::SmallCoin, 2}, {NamePrefabPool::BigCoin, 5}, {NamePrefabPool::CoinIngame, 1}};
+    const std::pair<NamePrefabPool, int> coins[] = {{NamePrefabPool::CoinIngame, 1},
+                                                    {NamePrefabPool::SmallCoin, 2},
+                                                    {NamePrefabPool::BigCoin, 5},
+                                                    {NamePrefabPool::CoinIngame, 1}};
     for (const auto& [pool, worth] : coins) {
         const auto before = Level().coinCollect;
         game.Member(1).SetPosition(game.Member(0).Position());
         Spawn<CoinPickup>(pool, game.Member().Position());
         game.Run(0.7f);
-        EXPECT_EQ(Level().coinCollect - before, worth * PhaseManager::Instance().CoinPerLevel()) << EnumName(pool);
+        EXPECT_EQ(Level().coinCollect - before, worth * PhaseManager::Instance().CoinPerLevel())
+            << EnumName(pool);
         EXPECT_EQ(Count<CoinPickup>(), 0);
     }
 }
@@ -59,7 +62,8 @@ TEST_F(PickupTest, NothingThatIsDroppedInACornerComesToRestOutOfReach) {
     EXPECT_EQ(Count<BuffPickup>(), 40);
     EXPECT_EQ(Level().coinCollect, 0);
     Scene::ForEach<ItemIngameControllerBase>([](const ItemIngameControllerBase& pickup) {
-        EXPECT_LT(Distance(pickup.Position(), Navigation::NearestFree(pickup.Position(), WalkerFootprint)), 0.1f);
+        EXPECT_LT(Distance(pickup.Position(), Navigation::NearestFree(pickup.Position(), WalkerFootprint)),
+                  0.1f);
     });
 }
 
@@ -101,11 +105,11 @@ TEST_F(PickupTest, AFreeSkinFliesToASquadThatComesNear) {
     EXPECT_FALSE(Level().isNewHaveSkinUnlock);
 }
 
-TEST_F(PropTest, DynamiteSetsOffItsWeakenedNeighboursOnce) {
+TEST_F(PropTest, DynamiteSetsOffItsNeighboursInAChainOnce) {
     Start("", "xxw");
     const auto boxes = All<BreakableBox>();
     ASSERT_EQ(boxes.size(), 3u);
-    for (BreakableBox* box : boxes) box->Hit(60);
+    All<WoodBoxBuffController>().front()->Hit(60);
     ZombieBase& zombie = SpawnSturdyZombie(At(Column - 1, Row));
     const auto health = zombie.CurrentHealth();
 
@@ -129,7 +133,9 @@ TEST_F(PropTest, AChestGivesTenCoinsHoweverOftenItIsTouched) {
 
 TEST_F(PropTest, ABombTargetNeedsABombAndClearsTheRubbleAfterFiveSeconds) {
     Start("", "B.X.R");
-    const auto isBlocked = [] { return !Navigation::IsLineClear(At(Column + 3, Row), At(Column + 5, Row), WalkerFootprint); };
+    const auto isBlocked = [] {
+        return !Navigation::IsLineClear(At(Column + 3, Row), At(Column + 5, Row), WalkerFootprint);
+    };
     Visit(2);
     game.Run(6);
     Visit(0);
