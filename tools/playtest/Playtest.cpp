@@ -27,11 +27,17 @@ void CheckOnFloor(std::string_view who, Vec2 position) {
 
 }  // namespace
 
-Playtest::Playtest(HarnessSettings settings) : seed(settings.seed) {
+Playtest::Playtest(HarnessSettings wanted) : settings(std::move(wanted)) {
     Log::SetSink([this](LogLevel level, std::string_view line) {
         if (level == LogLevel::Error && ++errors <= MostErrorsPrinted) fmt::print(stderr, "error: {}\n", line);
     });
-    game = std::make_unique<GameHarness>(std::move(settings));
+    NewGame(settings);
+}
+
+GameHarness& Playtest::NewGame(HarnessSettings other) {
+    game.reset();
+    game = std::make_unique<GameHarness>(std::move(other));
+    return *game;
 }
 
 Playtest::~Playtest() {

@@ -14,13 +14,17 @@ namespace ragtag {
 class Playtest {
 public:
     /// Launches the game. From here on every logged error counts.
-    explicit Playtest(HarnessSettings settings);
+    explicit Playtest(HarnessSettings wanted);
     ~Playtest();
 
     GameHarness& Game() { return *game; }
     /// For a verb that launches games of its own, since only one can run at a time.
     void QuitGame() { game.reset(); }
-    std::uint64_t Seed() const { return seed; }
+    /// Those of the command line.
+    const HarnessSettings& Settings() const { return settings; }
+    /// Quits the game and launches another.
+    GameHarness& NewGame(HarnessSettings other);
+    int Faults() const { return errors + stuck; }
 
     /// Nothing that a player can do leads on.
     void Stuck(std::string_view why);
@@ -40,7 +44,7 @@ public:
     int Finish();
 
 private:
-    std::uint64_t seed;
+    HarnessSettings settings;
     std::atomic<int> errors = 0;
     int stuck = 0;
     std::string keys;

@@ -8,6 +8,7 @@
 #include "playtest/verbs/Campaign.h"
 #include "playtest/verbs/Gallery.h"
 #include "playtest/verbs/Level.h"
+#include "playtest/verbs/MonkeyVerb.h"
 
 namespace ragtag {
 namespace {
@@ -76,11 +77,19 @@ void AddBench(CommandLine& commandLine) {
     verb.add_option("--seconds", options.seconds, "How long to measure (60)")->check(CLI::Range(1, 3600));
 }
 
+void AddMonkey(CommandLine& commandLine) {
+    auto [verb, options] = commandLine.AddVerb("monkey", "Random input and mishaps, from saves at all stages", PlayMonkey);
+    verb.add_option("--minutes", options.minutes, "Of game time (10)")->check(CLI::PositiveNumber);
+    verb.add_option("--sitting", options.sitting, "Repeat only this sitting of the seed")->type_name("N");
+    verb.add_option("--pictures", options.pictures, "Write a picture of each fault")->type_name("DIR");
+}
+
 int Run(int argc, char** argv) {
     CommandLine commandLine;
     commandLine.app.require_subcommand(1);
     AddLevel(commandLine);
     AddCampaign(commandLine);
+    AddMonkey(commandLine);
     AddGallery(commandLine);
     AddBench(commandLine);
     try {
