@@ -6,7 +6,6 @@
 #include "engine/core/TimeHold.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UIText.h"
-#include "game/combat/WalkerShape.h"
 #include "game/combat/enemies/ZombieBase.h"
 #include "game/combat/presentation/CharacterAudioController.h"
 #include "game/combat/squad/CharacterZombieBase.h"
@@ -30,6 +29,11 @@ namespace {
 constexpr double TransitionSeconds = 3;
 /// Longer than a screen takes to hand over to the next.
 constexpr double HandoverSeconds = 1;
+/// Feet may touch the wall below them.
+constexpr float Toes = 0.2f;
+constexpr std::array PausingScreens{GlobalUIInfo::SettingPopup, GlobalUIInfo::BuyItemPopup,
+                                    GlobalUIInfo::MissionIngamePopup,
+                                    GlobalUIInfo::SlotMachineBoosterItemPopup};
 /// Reading the saved game back takes longer than all the other checks together.
 constexpr int ChecksPerSaveCheck = 6;
 
@@ -48,7 +52,8 @@ std::string_view WhatWasLost(const GameDataSave& before, const GameDataSave& aft
         const CharacterData* now = FindBy(after.listCharacterData, &CharacterData::id, hero.id);
         if (!now) return "a hero";
         if (now->level < hero.level) return "a hero's level";
-        if (!std::ranges::all_of(hero.UnlockedSkin, [&](int skin) { return std::ranges::count(now->UnlockedSkin, skin); }))
+        if (!std::ranges::all_of(hero.UnlockedSkin,
+                                 [&](int skin) { return std::ranges::count(now->UnlockedSkin, skin); }))
             return "a skin";
     }
     return {};
@@ -80,7 +85,8 @@ void Invariants::Forbid(bool isSo, std::string_view breach, double grace) {
     if (!isSo) return;
     Breach& known = breaches.try_emplace(std::string(breach), Breach{Time::RealNow()}).first->second;
     known.isCurrent = true;
-    if (Time::RealNow() - known.since >= grace && !std::exchange(known.isReported, true)) Log::Error("{}", breach);
+    if (Time::RealNow() - known.since >= grace && !std::exchange(known.isReported, true))
+        Log::Error("{}", breach);
 }
 
 void Invariants::Check(const Circumstances& circumstances) {
@@ -107,12 +113,14 @@ Invariants::Progress Invariants::ReadProgress() {
 void Invariants::CheckProgress() {
     const Progress now = ReadProgress();
     GameDataSave reloaded = now.save;
-    if (RepairSave(reloaded)) Log::Error("the game has saved a value that it would not load: {}", ToJson(now.save));
+    if (RepairSave(reloaded))
+        Log::Error("the game has saved a value that it would not load: {}", ToJson(now.save));
     if (progress) {
         const std::string_view lost = WhatWasLost(progress->save, now.save);
         if (!lost.empty()) Log::Error("{} was lost", lost);
         Forbid(now.achievements < progress->achievements, "an achievement was lost");
-        Forbid(now.achievementsClaimed < progress->achievementsClaimed, "an achievement can be claimed again");
+        Forbid(now.achievementsClaimed < progress->achievementsClaimed,
+               "an achievement can be claimed again");
     }
     progress = now;
 }
@@ -151,16 +159,21 @@ void Invariants::CheckScreens(const Circumstances& circumstances) {
 void Invariants::CheckLevelRuns(const Circumstances& circumstances) {
     const auto& level = ZombieModeManager::Instance();
     const bool isUncovered = !CanvasManager::IsPopupShow() && !circumstances.isAdShowing;
-    Forbid(isUncovered && Time::Scale() != 1, "the level is paused with no screen over it", TransitionSeconds);
+    Forbid(isUncovered && Time::Scale() != 1, "the level is paused with no screen over it",
+           TransitionSeconds);
     Forbid(isUncovered && IsAnyActorMuted(), "the level is muted with no screen over it", TransitionSeconds);
 
     const bool isFighting = GameplayMenu::Statics().isGamePlay && !level.isWin && !level.isLose;
-    Forbid(isFighting && CanvasManager::IsPopupShow(GlobalUIInfo::SettingPopup) && Time::Delta() > 0,
-           "the level runs behind the settings", HandoverSeconds);
-    Forbid(isFighting && !circumstances.isTouched && (level.isShoot || level.DirectionMoveJoystick() != Vec2{}),
-           "a control is held with no finger on it", HandoverSeconds);
+    for (const std::string_view screen : PausingScreens) {
+        if (isFighting && Time::Delta() > 0 && CanvasManager::IsPopupShow(screen))
+            Forbid(true, fmt::format("the level runs behind {}", screen), HandoverSeconds);
+    }
+    Forbid(
+        isFighting && !circumstances.isTouched && (level.isShoot || level.DirectionMoveJoystick() != Vec2{}),
+        "a control is held with no finger on it", HandoverSeconds);
     Forbid(level.isWin && level.isLose, "the level is both won and lost");
-    Forbid(isFighting && level.listPlayerAlive.empty(), "the level goes on with nobody alive", HandoverSeconds);
+    Forbid(isFighting && level.listPlayerAlive.empty(), "the level goes on with nobody alive",
+           HandoverSeconds);
 }
 
 void Invariants::CheckSquad() {
@@ -191,13 +204,14 @@ void Invariants::CheckPlaces() {
 }
 
 void Invariants::CheckPlace(const Entity& actor) {
-    const Vec2 middle = actor.Position() + WalkerOffset;
-    const bool isNowhere = !std::isfinite(middle.x) || !std::isfinite(middle.y);
+    const Vec2 feet = actor.Position();
+    const bool isNowhere = !std::isfinite(feet.x) || !std::isfinite(feet.y);
     Forbid(isNowhere, actor.name + " has no position");
     if (isNowhere) return;
-    const Cell cell = LevelPlan::CellAt(middle);
+    const Cell cell = LevelPlan::CellAt(feet + Vec2{0, Toes});
     if (plan.At(cell) != Glyph::Wall && plan.At(cell) != Glyph::Outside) return;
-    Forbid(true, fmt::format("{} is inside a wall or outside the room of {}", actor.name, plan.file), HandoverSeconds * 2);
+    Forbid(true, fmt::format("{} is inside a wall or outside the room of {}", actor.name, plan.file),
+           HandoverSeconds * 2);
 }
 
 }  // namespace ragtag

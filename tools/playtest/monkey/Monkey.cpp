@@ -4,13 +4,13 @@
 #include <fmt/format.h>
 
 #include "engine/scene/Scene.h"
+#include "game/combat/enemies/ZombieBase.h"
 #include "game/combat/squad/CharacterZombieBase.h"
 #include "game/framework/CanvasManager.h"
 #include "game/level/flow/PhaseManager.h"
 #include "game/level/flow/ZombieModeManager.h"
 #include "game/level/hud/GameplayMenu.h"
 #include "game/level/room/RoomController.h"
-#include "game/combat/enemies/ZombieBase.h"
 #include "game/savegame/GameData.h"
 #include "game/services/ads/HouseAdCards.h"
 #include "platform/json/JsonRecord.h"
@@ -28,14 +28,25 @@ constexpr double DoubtSeconds = 15;
 constexpr int FramesBetweenChecks = 10;
 constexpr size_t MovesRemembered = 25;
 
+/// Each sitting starts from nothing, and a saved game that is in the folder already stays as it is.
+std::filesystem::path FreshFolder(const std::filesystem::path& parent, std::uint64_t seed) {
+    if (parent.empty()) return {};
+    const auto folder = parent / fmt::format("monkey-{}", seed);
+    std::filesystem::remove_all(folder);
+    return folder;
+}
+
 }  // namespace
 
 Monkey::Monkey(Playtest& playtest, std::uint64_t seed, MonkeyTally& tally)
-    : playtest(playtest), dice(seed),
+    : playtest(playtest),
+      dice(seed),
       tally(tally),
       houseAds(dice.OneIn(3)),
       isBold(!dice.OneIn(3)),
-      game(playtest.NewGame({.seed = dice.Next(), .dataFolder = playtest.Settings().dataFolder, .houseAds = houseAds})) {
+      game(playtest.NewGame({.seed = dice.Next(),
+                             .dataFolder = FreshFolder(playtest.Settings().dataFolder, seed),
+                             .houseAds = houseAds})) {
     game.Data().SetData(ToJson(RandomSave(dice, game.Clock().now)));
     game.Data().Save();
     game.Relaunch();
@@ -43,15 +54,14 @@ Monkey::Monkey(Playtest& playtest, std::uint64_t seed, MonkeyTally& tally)
 
 void Monkey::Move() {
     static constexpr Weighted anywhere[]{
-        {300, &Monkey::TapControl}, {50, &Monkey::TapAnywhere},    {90, &Monkey::TapRepeatedly},
-        {90, &Monkey::TapWithTwoFingers}, {20, &Monkey::RestFinger}, {50, &Monkey::Drag},
-        {10, &Monkey::TurnWheel},   {60, &Monkey::PressKey},       {60, &Monkey::Idle},
-        {15, &Monkey::UpsetAds},    {6, &Monkey::ToggleConnection}, {12, &Monkey::LoseFocus},
-        {12, &Monkey::Minimise},    {8, &Monkey::Stutter},         {3, &Monkey::Resize},
-        {10, &Monkey::JumpClock},   {4, &Monkey::Relaunch}};
+        {300, &Monkey::TapControl},       {50, &Monkey::TapAnywhere},     {90, &Monkey::TapRepeatedly},
+        {90, &Monkey::TapWithTwoFingers}, {20, &Monkey::RestFinger},      {50, &Monkey::Drag},
+        {10, &Monkey::TurnWheel},         {60, &Monkey::PressKey},        {60, &Monkey::Idle},
+        {15, &Monkey::UpsetAds},          {6, &Monkey::ToggleConnection}, {12, &Monkey::LoseFocus},
+        {12, &Monkey::Minimise},          {8, &Monkey::Stutter},          {3, &Monkey::Resize},
+        {10, &Monkey::JumpClock},         {4, &Monkey::Relaunch}};
     static constexpr Weighted bold[]{{12, &Monkey::Fight}, {1, &Monkey::Stagger}};
-    static constexpr Weighted careless[]{
-        {3, &Monkey::Fight}, {2, &Monkey::Stagger}, {6, &Monkey::Surrender}};
+    static constexpr Weighted careless[]{{3, &Monkey::Fight}, {2, &Monkey::Stagger}, {6, &Monkey::Surrender}};
 
     if (!houseAds && game.Ads().showing) return AnswerAd();
     if (headway.SecondsWithout(seconds) > FoolingSeconds) return MoveSensibly();
@@ -108,7 +118,8 @@ void Monkey::Observe() {
 }
 
 bool Monkey::IsAdShowing() {
-    return houseAds ? Scene::SurvivingRoot().GetInChildren<HouseAdCard>() != nullptr : game.Ads().showing.has_value();
+    return houseAds ? Scene::SurvivingRoot().GetInChildren<HouseAdCard>() != nullptr
+                    : game.Ads().showing.has_value();
 }
 
 bool Monkey::IsFighting() {
@@ -123,14 +134,16 @@ void Monkey::Note(std::string move) {
 }
 
 std::string Monkey::Story() const {
-    std::string story = fmt::format("{}\n  level {}, time scale {}; open: {}\n  can be tapped:", fmt::join(latestMoves, "\n"),
-                                    GameData::I()->CurrentLevel() + 1, Time::Scale(), fmt::join(openScreens, ", "));
+    std::string story =
+        fmt::format("{}\n  level {}, time scale {}; open: {}\n  can be tapped:", fmt::join(latestMoves, "\n"),
+                    GameData::I()->CurrentLevel() + 1, Time::Scale(), fmt::join(openScreens, ", "));
     for (const ReachableControl& control : ReachableControls()) story += fmt::format(" \"{}\"", control.name);
     if (!GameplayMenu::Statics().isGamePlay) return story;
 
     const auto place = [](Vec2 position) { return fmt::format(" ({:.1f}, {:.1f})", position.x, position.y); };
     story += "\n  squad:";
-    for (const auto& member : ZombieModeManager::Instance().listPlayerAlive) story += place(member->Position());
+    for (const auto& member : ZombieModeManager::Instance().listPlayerAlive)
+        story += place(member->Position());
     story += "\n  enemies:";
     for (const auto& enemy : PhaseManager::Instance().CurrentRoom().LivingEnemies())
         story += " " + enemy->GetEntity().name + place(enemy->Position());

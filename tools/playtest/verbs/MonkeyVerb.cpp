@@ -13,6 +13,7 @@ namespace {
 
 constexpr double SittingSeconds = 240;
 constexpr std::uint64_t SittingsPerSeed = 1'000'000;
+constexpr int EnoughFaults = 15;
 
 /// It ends at the first fault, since whatever follows would be that fault's echo.
 void Sit(Playtest& playtest, const MonkeyOptions& options, int sitting, MonkeyTally& tally) {
@@ -29,7 +30,8 @@ void Sit(Playtest& playtest, const MonkeyOptions& options, int sitting, MonkeyTa
     }
     if (playtest.Faults() == faults) return;
 
-    fmt::print(stderr, "{}\n  to repeat: playtest monkey --seed {} --sitting {}\n", monkey.Story(), seed, sitting);
+    fmt::print(stderr, "{}\n  to repeat: playtest monkey --seed {} --sitting {}\n", monkey.Story(), seed,
+               sitting);
     if (options.pictures.empty()) return;
     std::filesystem::create_directories(options.pictures);
     GameHarness::Screenshot(options.pictures / fmt::format("{}-{}.png", seed, sitting));
@@ -42,7 +44,9 @@ void PlayMonkey(Playtest& playtest, const MonkeyOptions& options) {
     if (options.sitting) {
         Sit(playtest, options, *options.sitting, tally);
     } else {
-        for (int sitting = 1; tally.seconds < options.minutes * 60; ++sitting) Sit(playtest, options, sitting, tally);
+        for (int sitting = 1; tally.seconds < options.minutes * 60 && playtest.Faults() < EnoughFaults;
+             ++sitting)
+            Sit(playtest, options, sitting, tally);
     }
     fmt::print("screens: {}\n", fmt::join(tally.screens, " "));
     playtest.Report("screens_seen", tally.screens.size());

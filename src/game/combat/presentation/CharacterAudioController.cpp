@@ -19,8 +19,10 @@ void CharacterAudioController::OnCreate() {
     RegisterListener(EventID::PauseGame, {*this, &CharacterAudioController::OnPauseGame});
     RegisterListener(EventID::ContinueGame, {*this, &CharacterAudioController::OnContinueGame});
     RegisterListener(EventID::ChangeAudioFollowPopup, {*this, &CharacterAudioController::CheckStartAudio});
-    CheckStartAudio();
 }
+
+/// A level that is left while paused never continues, and a pooled actor must not stay mute in the next one.
+void CharacterAudioController::OnEnable() { OnContinueGame(); }
 
 void CharacterAudioController::ShotAudioClip(std::string_view name) {
     if (const AudioClip* clip = ClipOf(name)) {
@@ -29,7 +31,9 @@ void CharacterAudioController::ShotAudioClip(std::string_view name) {
     }
 }
 
-void CharacterAudioController::ShotAudioClipNoAdd(std::string_view name) { audioSource->PlayOneShot(ClipOf(name)); }
+void CharacterAudioController::ShotAudioClipNoAdd(std::string_view name) {
+    audioSource->PlayOneShot(ClipOf(name));
+}
 void CharacterAudioController::SetLoop(bool loop) { audioSource->loop = loop; }
 void CharacterAudioController::Play() { audioSource->Play(); }
 void CharacterAudioController::StopAudioClip() { audioSource->Stop(); }

@@ -1,4 +1,5 @@
-/// The sound player of one thing in a level. It is mute while the game is paused or a screen silences the level.
+/// The sound player of one thing in a level. It is mute while the game is paused or a screen silences the
+/// level.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -25,6 +26,7 @@ public:
     void CheckStartAudio();
 
     void OnCreate() override;
+    void OnEnable() override;
 
 private:
     void OnPauseGame();
