@@ -1,6 +1,6 @@
 #include "game/meta/Payment.h"
 
-#include "game/framework/CanvasManager.h"
+#include "game/meta/shop/IAPShopPopup.h"
 #include "game/savegame/GameData.h"
 #include "game/services/analytics/TrackingManager.h"
 #include "game/ui/common/CurrencyUIManager.h"
@@ -25,7 +25,7 @@ bool TryPay(Currency currency, std::int64_t price) {
 void OpenShop(Currency currency) {
     const int page =
         currency == Currency::Coin ? CurrencyUIManager::CoinPage : CurrencyUIManager::DiamondPage;
-    CanvasManager::Push(GlobalUIInfo::IAPShopPopup, {page});
+    IAPShopPopup::Open({page});
 }
 
 void TrackBalance(Currency currency) {

@@ -9,7 +9,8 @@ namespace {
 using GameConfiguration::TotalLevel;
 
 constexpr int HighestHeroLevel = 60;
-constexpr std::array<std::int64_t, 6> Purses{0, 30, 1000, 50'000, 10'000'000, GameConfiguration::MaxAmount};
+constexpr std::array<std::int64_t, 6> Purses{0,      30,         1000,
+                                             50'000, 10'000'000, GameConfiguration::MaxAmount / 10};
 
 /// The first levels hold the tutorials and the last ones the campaign's end, so both come up more often.
 int DrawLevel(Dice& dice) {
@@ -44,7 +45,8 @@ GameDataSave RandomSave(Dice& dice, LocalTime now) {
     if (dice.OneIn(10)) return save;
 
     save.CurrentLevel = DrawLevel(dice);
-    save.LevelUnlocked = dice.OneIn(4) ? dice.Range(save.CurrentLevel, TotalLevel + 1) : save.CurrentLevel - 1;
+    save.LevelUnlocked =
+        dice.OneIn(4) ? dice.Range(save.CurrentLevel, TotalLevel + 1) : save.CurrentLevel - 1;
     save.Coin = dice.Pick(Purses);
     save.Diamond = dice.Pick(Purses);
     DrawSquad(dice, save);

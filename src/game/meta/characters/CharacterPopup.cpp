@@ -46,8 +46,8 @@ void CharacterPopup::OnDisable() {
     RemoveListener(EventID::UpdateData, {*this, &CharacterPopup::CheckShowButtonUpgrade});
 }
 
-void CharacterPopup::OnClosed() {
-    Pop();
+void CharacterPopup::Pop() {
+    BaseUIMenu::Pop();
     PostEvent(EventID::ClosePopupUnMuteAudioGameplay, this);
 }
 

@@ -62,7 +62,7 @@ public:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnClosed() override;
+    void Pop() override;
 
     void PreCharater();
     void NextCharater();

@@ -2,11 +2,11 @@
 
 #include "game/config/GameConfiguration.h"
 #include "game/framework/AudioManager.h"
-#include "game/framework/CanvasManager.h"
 #include "game/meta/Payment.h"
 #include "game/meta/characters/HeroFigure.h"
 #include "game/meta/characters/HeroRewards.h"
 #include "game/meta/home/HomePopup.h"
+#include "game/meta/shop/IAPShopPopup.h"
 #include "game/savegame/GameData.h"
 #include "game/services/API.h"
 
@@ -31,7 +31,7 @@ void NewCharacterPopup::UnlockCharacterDiamond() {
     // A hero who has joined since the rescue is not sold a second time.
     if (GameData::I()->IsCharacterUnlocked(characterIndex)) return Pop();
     if (!Payment::TryPay(Currency::Diamond, GameConfiguration::GetDiamondUnlockChar(characterIndex))) {
-        CanvasManager::Push(GlobalUIInfo::IAPShopPopup);
+        IAPShopPopup::Open();
         return;
     }
     Payment::TrackBalance(Currency::Diamond);

@@ -16,6 +16,7 @@
 #include "game/meta/characters/SkinTutorial.h"
 #include "game/meta/home/LotteryDue.h"
 #include "game/meta/rewards/DailyRewardDue.h"
+#include "game/meta/shop/IAPShopPopup.h"
 #include "game/savegame/GameData.h"
 #include "game/services/analytics/TrackingManager.h"
 
@@ -144,7 +145,7 @@ void HomePopup::SelectLevelClick() { CanvasManager::Push(GlobalUIInfo::SelectLev
 void HomePopup::AchievementButtonClick() { CanvasManager::Push(GlobalUIInfo::AchievementPopup); }
 void HomePopup::PersonalButtonClick() { CanvasManager::Push(GlobalUIInfo::PersonalPopup); }
 void HomePopup::ShopItemIngameButtonClick() { CanvasManager::Push(GlobalUIInfo::ShopItemIngamePopup); }
-void HomePopup::ShopIAPClick() { CanvasManager::Push(GlobalUIInfo::IAPShopPopup); }
+void HomePopup::ShopIAPClick() { IAPShopPopup::Open(); }
 void HomePopup::DecorClick() { CanvasManager::Push(GlobalUIInfo::DecorPopup); }
 void HomePopup::BossListBtnClick() { CanvasManager::Push(GlobalUIInfo::BossListPopup); }
 

@@ -11,9 +11,17 @@
 
 namespace ragtag {
 
-void IAPShopPopup::Init(const UIArgs& args) {
-    SelectPage(args.Size() > 0 ? args.At<int>(0) : scrollSnapRect->startingPage);
+void IAPShopPopup::Open(const UIArgs& args) {
+    if (CanvasManager::IsPopupShow(GlobalUIInfo::IAPShopPopup))
+        return I()->SelectPageLerp(I()->PageFor(args));
+    CanvasManager::Push(GlobalUIInfo::IAPShopPopup, args);
 }
+
+int IAPShopPopup::PageFor(const UIArgs& args) const {
+    return args.Size() > 0 ? args.At<int>(0) : scrollSnapRect->startingPage;
+}
+
+void IAPShopPopup::Init(const UIArgs& args) { SelectPage(PageFor(args)); }
 
 void IAPShopPopup::SelectPage(int page) { scrollSnapRect->SetPage(page); }
 void IAPShopPopup::SelectPage_SP(int page) { scrollSnapRect_SP->SetPage(page); }
@@ -39,8 +47,9 @@ void IAPShopPopup::ShowAmounts() {
     show(*handfulOfDiamondInfoText, offers.HandfulOfDiamond, "Diamonds");
 }
 
-void IAPShopPopup::OnClosed() {
-    BaseUIMenu::OnClosed();
+/// Also when a result screen or a change of scene sweeps it away.
+void IAPShopPopup::Pop() {
+    BaseUIMenu::Pop();
     PostEvent(EventID::ClosePopupUnMuteAudioGameplay, this);
 }
 

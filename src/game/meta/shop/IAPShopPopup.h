@@ -9,7 +9,6 @@ class ScrollSnapRect2;
 class SubInfoPopup;
 class UIText;
 
-/// Push it with a page number, or with nothing for the starting page.
 class IAPShopPopup : public SingletonUI<IAPShopPopup> {
 public:
     Ref<ScrollSnapRect2> scrollSnapRect;
@@ -24,6 +23,9 @@ public:
     Ref<UIText> largeBoxOfGoldInfoText;
     Ref<UIText> handfulOfDiamondInfoText;
 
+    /// With a page number, or with nothing for the starting page. A shop that is open already turns to it.
+    static void Open(const UIArgs& args = {});
+
     /// These two jump, and the page must exist.
     void SelectPage(int page);
     void SelectPage_SP(int page);
@@ -34,10 +36,11 @@ public:
 
     void Init(const UIArgs& args) override;
     void OnEnable() override;
-    void OnClosed() override;
+    void Pop() override;
     void OnDisable() override;
 
 private:
+    int PageFor(const UIArgs& args) const;
     void ShowAmounts();
 };
 

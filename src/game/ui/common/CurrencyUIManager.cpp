@@ -4,21 +4,10 @@
 #include "game/meta/shop/IAPShopPopup.h"
 
 namespace ragtag {
-namespace {
-
-void ShowShopPage(int page) {
-    if (IAPShopPopup* shop = IAPShopPopup::I(); shop && shop->IsActiveAndEnabled()) {
-        shop->SelectPageLerp(page);
-    } else {
-        CanvasManager::Push(GlobalUIInfo::IAPShopPopup, {page});
-    }
-}
-
-}  // namespace
 
 void CurrencyUIManager::OnStart() {
-    coinButton->onClick.Add([] { ShowShopPage(CoinPage); });
-    diamondButton->onClick.Add([] { ShowShopPage(DiamondPage); });
+    coinButton->onClick.Add([] { IAPShopPopup::Open({CoinPage}); });
+    diamondButton->onClick.Add([] { IAPShopPopup::Open({DiamondPage}); });
     if (settingButton)
         settingButton->onClick.Add([] { CanvasManager::Push(GlobalUIInfo::SettingPopup, {false}); });
 }

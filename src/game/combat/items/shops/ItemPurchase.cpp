@@ -1,9 +1,9 @@
 #include "game/combat/items/shops/ItemPurchase.h"
 
 #include "game/config/GameConfiguration.h"
-#include "game/framework/CanvasManager.h"
 #include "game/framework/EventDispatcher.h"
 #include "game/meta/Payment.h"
+#include "game/meta/shop/IAPShopPopup.h"
 #include "game/savegame/GameData.h"
 #include "game/services/API.h"
 #include "game/ui/common/AbbrevationUtility.h"
@@ -26,7 +26,7 @@ std::string PriceText(ItemIngameType type) { return AbbrevationUtility::Abbrevia
 
 bool BuyWithDiamonds(ItemIngameType type, const UIArgs& shopArgs) {
     if (!Payment::TryPay(Currency::Diamond, Price(type))) {
-        CanvasManager::Push(GlobalUIInfo::IAPShopPopup, shopArgs);
+        IAPShopPopup::Open(shopArgs);
         return false;
     }
     Payment::TrackBalance(Currency::Diamond);
