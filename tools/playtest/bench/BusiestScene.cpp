@@ -76,12 +76,14 @@ void BusiestScene::KeepUp() {
         level.UseItemIngame(ItemIngameType::RocketRain);
     }
     const Vec2 goal = middle + OnEllipse({LapRadius, LapRadius}, static_cast<float>(Time::Now()) * LapDegreesPerSecond);
+    Input::SetKey(Key::Space, true);
     GameHarness::Steer(goal - level.PosCentralCharacter());
 }
 
 void BusiestScene::CheckCast() const {
     const auto& level = ZombieModeManager::Instance();
-    if (std::ssize(level.listPlayerAlive) != SquadSize || boss->IsDead() || kills == 0 || Time::Delta() == 0)
+    const auto isFiring = [](const auto& member) { return member->isShooting; };
+    if (std::ranges::count_if(level.listPlayerAlive, isFiring) != SquadSize || boss->IsDead() || kills == 0 || Time::Delta() == 0)
         Log::Error("the bench's fight has died down");
 }
 

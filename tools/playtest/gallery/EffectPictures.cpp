@@ -83,7 +83,7 @@ void AddPools(Album& album) {
 /// Zombies that stand their ground and outlast the picture.
 void PutUpTargets(GameHarness& game) {
     for (const Vec2 offset : {Vec2{5, 0}, Vec2{7, 2}, Vec2{8, -2}}) {
-        ZombieBase& target = game.SpawnZombie(ZombieType::Normal, game.Member().Position() + offset);
+        ZombieBase& target = game.SpawnZombie(ZombieType::Normal, ZombieModeManager::Instance().listPlayerAlive.back()->Position() + offset);
         target.SetHealth(100'000);
         target.SetZombieSpeed(0);
     }
@@ -98,6 +98,8 @@ void AddEffects(Album& album) {
         album.AddScene(fmt::format("effects/weapon_{}", EnumName(hero)), [hero](GameHarness& game) {
             StartArena(game, {hero});
             PutUpTargets(game);
+            Input::SetKey(Key::Space, true);
+            game.Run(1.2f);
         });
     }
     using enum ItemIngameType;
@@ -105,8 +107,9 @@ void AddEffects(Album& album) {
         album.AddScene(fmt::format("effects/item_{}", EnumName(item)), [item](GameHarness& game) {
             StartArena(game);
             PutUpTargets(game);
+            if (item == Heal) game.Member().Hit(game.Member().MaxHealth() / 2);
             ZombieModeManager::Instance().UseItemIngame(item);
-            game.Run(item == Shockware ? 0.2f : 1.2f);
+            game.Run(item == Shockware || item == Heal ? 0.2f : 1.2f);
         });
     }
 }

@@ -1,4 +1,4 @@
-/// The gallery's rooms: each theme as a player sees it, and each level whole.
+/// The gallery's rooms: the bench's, each theme as a player sees it, and each level whole.
 #include "content/levels/LevelPlan.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -6,12 +6,14 @@
 #include "engine/render/WorldRenderers.h"
 #include "game/config/GameConfiguration.h"
 #include "playtest/Arena.h"
+#include "playtest/bench/BusiestScene.h"
 #include "playtest/gallery/Album.h"
 
 namespace ragtag {
 namespace {
 
 constexpr float PixelsPerUnit = 18;
+constexpr int FightFrames = 780;
 
 void SaveWholeLevel(const HarnessSettings& settings, int number, const std::string& path) {
     GameHarness game(settings);
@@ -32,6 +34,15 @@ void DrawWorldArea(DrawList& list, const Rect& area, float pixelsPerUnit, Color 
 }
 
 void AddLevels(Album& album) {
+    for (const bool isDark : {false, true}) {
+        album.AddScene(isDark ? "bench/dark" : "bench/busiest", [isDark](GameHarness& game) {
+            BusiestScene scene(game, isDark);
+            for (int frame = 0; frame < FightFrames; ++frame) {
+ scene.KeepUp();
+ game.Step();
+ }
+        });
+    }
     for (const std::string_view theme : RoomThemes) {
         album.AddScene(fmt::format("themes/{}", theme), [theme](GameHarness& game) {
             game.StartLevel(2, {.plan = Arena(theme)});

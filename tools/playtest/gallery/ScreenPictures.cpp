@@ -38,7 +38,9 @@ void GoHome(GameHarness& game) { game.OpenHome(MidGameLevel, MidGame(game)); }
 void Fight(GameHarness& game, std::string_view levelLines = "") {
     game.StartLevel(MidGameLevel, MidGame(game, levelLines));
     PhaseManager::Instance().SpawnZombieOfRoom(0);
-    game.Run(4);
+    game.Run(3);
+    Input::SetKey(Key::Space, true);
+    game.Run(1.5f);
 }
 
 void Open(GameHarness& game, std::string_view path, const UIArgs& args = {}) {
@@ -66,6 +68,18 @@ Stage AsAnOffer(std::string_view path) {
         HomePopup::Statics() = {.newCharacterRescueID = 8, .idCharacterSkin = 3, .idNewSkin = 1};
         Open(game, path);
     };
+}
+
+void OfferDailyReward(GameHarness& game) {
+    GoHome(game);
+    game.Clock().Advance(std::chrono::days(1));
+    Open(game, UI::DailyRewardPopup);
+}
+
+void SpinForBoosters(GameHarness& game) {
+    Fight(game);
+    Open(game, UI::SlotMachineBoosterItemPopup);
+    game.Run(SettlingSeconds);
 }
 
 void Fall(GameHarness& game) {
@@ -98,6 +112,7 @@ std::map<std::string_view, Stage> SpecialStages() {
         {UI::RevivePopup, Fall},
         {UI::LosePopup, Lose},
         {UI::WinPopup, Win},
+        {UI::DailyRewardPopup, OfferDailyReward},
         {UI::SettingPopup, AtHome(UI::SettingPopup, {false})},
         {UI::DetailItemPopup, AtHome(UI::DetailItemPopup, {ItemResourceType::BlackHole})},
         {UI::TryCharacterPopup, AtHome(UI::TryCharacterPopup, {5, Callback<>{}})},
@@ -107,7 +122,7 @@ std::map<std::string_view, Stage> SpecialStages() {
         {UI::NewUnlockItemPopup, InAFight(UI::NewUnlockItemPopup, {0, 2, true})},
         {UI::MissionIngamePopup, InAFight(UI::MissionIngamePopup, {MissionType::NormalFixer, fridge, Callback<>{}})},
         {UI::BoosterItemPopup, InAFight(UI::BoosterItemPopup)},
-        {UI::SlotMachineBoosterItemPopup, InAFight(UI::SlotMachineBoosterItemPopup)},
+        {UI::SlotMachineBoosterItemPopup, SpinForBoosters},
         {UI::ShopItemInGame, InAFight(UI::ShopItemInGame)},
         {UI::ShopItemInGamePopup, InAFight(UI::ShopItemInGamePopup)},
     };
