@@ -24,7 +24,8 @@ void HealthBar::UpdateDisplayHealth(float current, float max) {
                      [this](float value) { SetWidth(*fillHealthFakeImage, value); })
             .SetEase(Ease::InOutSine)
             .SetDelay(isSubtract ? 0 : TrailDelay)
-            .OnComplete({*this, &HealthBar::HideSoon});
+            // Every hit comes here, and a lambda is small enough to be stored without allocating.
+            .OnComplete({*this, [this] { HideSoon(); }});
     } else {
         SetWidth(*fillHealthFakeImage, width);
         HideSoon();
