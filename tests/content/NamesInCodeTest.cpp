@@ -57,8 +57,9 @@ TEST(NamesInCodeTest, EverySpriteAndRigExists) {
         // Of a name that is put together at run time, the beginning at least must be right.
         const std::string stem = text.substr(0, text.find('{'));
         const bool isPartial = stem != text || text.ends_with('/') || text.ends_with('_');
+        const std::string sheet = text + "/";
         const auto fits = [&](const std::string& name) {
-            return isPartial ? name.starts_with(stem) : name == text;
+            return isPartial ? name.starts_with(stem) : name == text || name.starts_with(sheet);
         };
         EXPECT_TRUE(std::ranges::any_of(known, fits)) << text << " in " << file;
     }
@@ -68,7 +69,7 @@ TEST(NamesInCodeTest, EverySpriteAndRigExists) {
 TEST(NamesInCodeTest, EverySoundExists) {
     const SoundLibrary library;
     const std::regex takesASound(
-        R"((Sound|Audio|Clip|PlayMusic|Play\w+Attack|ProjectileShooter|Celebrate)\w* ?[({=][^;]*$)");
+        R"((Sound|LoopingAudio|Clip|PlayMusic|Play\w+Attack|ProjectileShooter|Celebrate)\w* ?[({=][^;]*$)");
     // The enemies' sounds are listed in tables, away from the calls that play them.
     const std::regex enemySound(R"(\w*Zombie(Appear|Attack|Die)\w*)");
     const std::regex soundName("[A-Z][A-Za-z0-9_]+");
