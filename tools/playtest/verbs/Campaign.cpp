@@ -3,6 +3,7 @@
 #include "game/level/flow/PhaseManager.h"
 #include "game/savegame/GameData.h"
 #include "playtest/Playtest.h"
+#include "playtest/bench/Memory.h"
 #include "playtest/robot/Budget.h"
 #include "playtest/robot/Robot.h"
 
@@ -11,6 +12,8 @@ namespace {
 
 /// A level that takes more than this has stopped the player.
 constexpr int MostAttempts = 8;
+/// From here on the game should need no more memory.
+constexpr int SettledLevel = 10;
 
 struct Row {
     int level = 0;
@@ -85,6 +88,7 @@ void PlayCampaign(Playtest& playtest, const CampaignOptions& options) {
         won += row.IsWon();
         maxAttempts = std::max(maxAttempts, row.attempts);
         seconds += row.seconds;
+        if (row.level == SettledLevel && row.IsWon()) playtest.Report("mb_after_level_10", Tenths(ResidentMegabytes()));
     }
 
     playtest.Report("won", won);
@@ -92,6 +96,8 @@ void PlayCampaign(Playtest& playtest, const CampaignOptions& options) {
     playtest.Report("heroes", data.NumberCharaterUnlock());
     playtest.Report("game_seconds", Tenths(seconds));
     playtest.Report("wall_seconds", Tenths(playtest.WallSeconds()));
+    playtest.Report("cpu_seconds", Tenths(static_cast<double>(std::clock()) / CLOCKS_PER_SEC));
+    playtest.Report("mb_at_end", Tenths(ResidentMegabytes()));
 }
 
 }  // namespace ragtag
