@@ -11,6 +11,7 @@ namespace ragtag {
 namespace {
 
 constexpr float SecondsBetweenTaps = 0.3f;
+constexpr float ReadingSeconds = 1.5f;
 constexpr float DragLength = 500;
 constexpr int MostDrags = 6;
 
@@ -24,10 +25,11 @@ std::optional<ReachableControl> Named(std::string_view name) {
 
 bool Menus::IsInterrupted() const { return game.Ads().showing || CanvasManager::IsPopupShow(); }
 
-bool Menus::TapAny(std::initializer_list<std::string_view> names) {
+bool Menus::TapAny(Names names, Frequency frequency) {
     for (const std::string_view name : names) {
         const auto control = Named(name);
         if (!control) continue;
+        if (frequency == OncePerLevel && !tappedOnce.emplace(game.Data().CurrentLevel(), name).second) continue;
         game.TapAt(control->position);
         game.Run(SecondsBetweenTaps);
         return true;
@@ -41,27 +43,27 @@ void Menus::Answer() {
         const bool watches = habits.watchesAds && game.Ads().showing == AdFormat::Rewarded;
         watches ? game.Ads().FinishRewarded() : game.Ads().Close();
     } else if (const BaseUIMenu* popup = CanvasManager::GetCurrentMenuByLayer(eUILayer::Popup)) {
-        AnswerPopup(popup->UIIdentifier);
+        // What a popup offers may take a moment to appear.
+        if (std::exchange(lastPopup, popup->UIIdentifier) != popup->UIIdentifier) return game.Run(ReadingSeconds);
+        if (!TakeOffer(popup->UIIdentifier)) TapAny({"CLAIM", "CONTINUE", "REPLAY", "No thanks", "Close"});
     }
 }
 
-void Menus::AnswerPopup(std::string_view path) {
+bool Menus::TakeOffer(std::string_view path) {
     namespace Screen = GlobalUIInfo;
-    const int level = game.Data().CurrentLevel();
-    if (path == Screen::WinPopup || path == Screen::LosePopup) {
-        if (TapForAd("GET BONUS")) return;
-    } else if (path == Screen::RevivePopup) {
-        if (revivedInLevel != level && TapForAd("REVIVE")) return void(revivedInLevel = level);
-    } else if (path == Screen::SlotMachineBoosterItemPopup) {
-        return void(TapAny({"Prize 1"}));
-    } else if (path == Screen::NewCharacterPopup) {
-        if (AffordableRecruit(game.Data()) && TapAny({"Recruit"})) return;
-    } else if (path == Screen::TryCharacterPopup) {
-        if (TapForAd("TRY")) return;
-    } else if (path == Screen::CharacterPopup) {
-        if (!Named("Close") && FollowLesson()) return;
-    }
-    TapAny({"CLAIM", "Get skin", "CONTINUE", "REPLAY", "No thanks", "Close"});
+    const GameData& data = game.Data();
+    if (path == Screen::WinPopup || path == Screen::LosePopup) return TapForAd({"GET BONUS"});
+    if (path == Screen::RevivePopup) return TapForAd({"REVIVE"}, OncePerLevel);
+    if (path == Screen::SlotMachineBoosterItemPopup) return TapAny({"Prize 1"});
+    if (path == Screen::NewCharacterPopup) return AffordableRecruit(data) && TapAny({"Recruit"});
+    if (path == Screen::NewSkinPopup) return TapAny({"Get skin"}) || TapForAd({"Get skin for ad"});
+    if (path == Screen::TryCharacterPopup) return TapForAd({"TRY"});
+    if (path == Screen::DailyRewardPopup) return TapForAd({"CLAIM x2"}) || TapAny({"GET SKIN"});
+    if (path == Screen::SpinPopup) return TapAny({"FREE SPIN"}) || TapForAd({"CLAIM x2"});
+    if (path == Screen::LotteryPopup) return TapAny({"Free box 1"}) || TapForAd({"Ad box 2", "Ad box 3"});
+    if (path == Screen::IAPShopPopup) return TapForAd({"Handful of Diamonds"}, OncePerLevel);
+    if (path == Screen::CharacterPopup) return !Named("Close") && FollowLesson();
+    return false;
 }
 
 bool Menus::ScrollTo(std::string_view list, std::string_view name) {
@@ -85,10 +87,7 @@ bool Menus::FollowLesson() {
     return !controls.empty() && TapAny({controls.front().name});
 }
 
-bool Menus::OpenRewards() {
-    const int level = game.Data().CurrentLevel();
-    return std::exchange(claimedInLevel, level) != level && TapAny({"Awards"});
-}
+bool Menus::OpenRewards() { return TapAny({"Awards", "Spin"}, OncePerLevel) || TapForAd({"Shop"}, OncePerLevel); }
 
 bool Menus::Recruit() { return AffordableRecruit(game.Data()) && TapAny({"Recruit next hero"}); }
 
@@ -101,7 +100,8 @@ bool Menus::Upgrade() {
 
 void Menus::VisitHome() {
     // Long enough for the offers to open, and for coins in flight to land.
-    game.Run(1.5f);
+    game.Run(ReadingSeconds);
+    lastPopup.clear();
     while (!IsInterrupted()) {
         if (!Named("PLAY")) return void(FollowLesson());
         if (!OpenRewards() && !Recruit() && !Upgrade()) return void(TapAny({"PLAY"}));

@@ -2,7 +2,8 @@
 #pragma once
 
 #include <initializer_list>
-#include <string_view>
+#include <set>
+#include <string>
 
 #include "playtest/robot/Habits.h"
 
@@ -22,10 +23,14 @@ public:
     void VisitHome();
 
 private:
+    using Names = std::initializer_list<std::string_view>;
+    enum Frequency { Always, OncePerLevel };
+
     /// Taps the first of them that can be tapped, if any.
-    bool TapAny(std::initializer_list<std::string_view> names);
-    bool TapForAd(std::string_view name) { return habits.watchesAds && TapAny({name}); }
-    void AnswerPopup(std::string_view path);
+    bool TapAny(Names names, Frequency frequency = Always);
+    bool TapForAd(Names names, Frequency frequency = Always) { return habits.watchesAds && TapAny(names, frequency); }
+    /// False when the popup has nothing more that the robot wants.
+    bool TakeOffer(std::string_view path);
     /// Drags the list until the control is in view.
     bool ScrollTo(std::string_view list, std::string_view name);
 
@@ -36,9 +41,9 @@ private:
 
     GameHarness& game;
     Habits habits;
-    /// It watches one ad for a second chance in each level, not one after the other.
-    int revivedInLevel = -1;
-    int claimedInLevel = -1;
+    std::string lastPopup;
+    /// Level indices and the names of controls.
+    std::set<std::pair<int, std::string>> tappedOnce;
 };
 
 }  // namespace ragtag
