@@ -22,12 +22,12 @@ constexpr float DeepInWall = 1;
 
 void CheckOnFloor(std::string_view who, Vec2 position) {
     if (Distance(position, Navigation::NearestFree(position, WalkerFootprint)) > DeepInWall)
-        Log::Error("{} is inside a wall at ({:.1f}, {:.1f})", who, position.x, position.y);
+        Log::Error("level {}: {} is inside a wall at ({:.1f}, {:.1f})", GameData::I()->CurrentLevel() + 1, who, position.x, position.y);
 }
 
 }  // namespace
 
-Playtest::Playtest(HarnessSettings wanted) : settings(std::move(wanted)) {
+Playtest::Playtest(HarnessSettings wanted) : settings(std::move(wanted)), dice(~settings.seed) {
     Log::SetSink([this](LogLevel level, std::string_view line) {
         if (level == LogLevel::Error && ++errors <= MostErrorsPrinted) fmt::print(stderr, "error: {}\n", line);
     });

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <string>
 
+#include "engine/core/Random.h"
 #include "harness/GameHarness.h"
 
 namespace ragtag {
@@ -25,6 +26,8 @@ public:
     /// Quits the game and launches another.
     GameHarness& NewGame(HarnessSettings other);
     int Faults() const { return errors + stuck; }
+    /// For the player's own whims, so that they leave the game's luck alone.
+    RandomStream& Dice() { return dice; }
 
     /// Nothing that a player can do leads on.
     void Stuck(std::string_view why);
@@ -45,6 +48,7 @@ public:
 
 private:
     HarnessSettings settings;
+    RandomStream dice;
     std::atomic<int> errors = 0;
     int stuck = 0;
     std::string keys;

@@ -5,7 +5,10 @@
 #include "content/levels/RoomScenery.h"
 #include "engine/navigation/NavGrid.h"
 #include "engine/scene/Prefabs.h"
+#include "game/combat/allies/DroneController.h"
+#include "game/combat/props/DynamiteBoxController.h"
 #include "game/config/GameConfiguration.h"
+#include "game/config/GameTables.h"
 #include "game/framework/Layers.h"
 #include "game/framework/PoolingManager.h"
 #include "game/level/flow/LevelZombieManager.h"
@@ -64,6 +67,25 @@ void AddThings(Entity& root, const LevelPlan& plan) {
     AddCover(root, plan);
 }
 
+/// Dynamite and drones keep pace with the room's zombies, or they would be toys after the first few levels.
+void ArmThings(Entity& root, const LevelPlan& plan) {
+    constexpr int zombiesPerBlast = 2;
+    constexpr int shotsPerZombie = 12;
+    constexpr int laserBurnsPerZombie = 4;
+    const int level = plan.waves.front().listZombieInfo.front().levelZombie;
+    const auto health = GameTables::Get().Zombie(ZombieType::Normal).GetCharacterStatsInfoByLevel(level).maxHealth;
+
+    // A blast is always enough for the next box, so that a row of them goes up as a chain.
+    root.ForEachInChildren<DynamiteBoxController>(
+        [&](auto& box) { box.dame = std::max(box.maxHealth, zombiesPerBlast * health); }, true);
+    root.ForEachInChildren<DroneController>(
+        [&](auto& drone) {
+            drone.SetDame(static_cast<int>(health / shotsPerZombie));
+            drone.dameLaserBeam = static_cast<int>(health / laserBurnsPerZombie);
+        },
+        true);
+}
+
 }  // namespace
 
 void BuildLevel(Entity& root, const LevelPlan& plan) {
@@ -85,6 +107,7 @@ void BuildLevel(Entity& root, const LevelPlan& plan) {
     BuildRoomScenery(root.AddChild("Scenery"), plan);
     AddWaves(root, plan, phase);
     AddThings(root, plan);
+    ArmThings(root, plan);
 
     auto& room = root.AddChild("Room").Add<RoomController>();
     room.listWaveInfo = plan.waves;

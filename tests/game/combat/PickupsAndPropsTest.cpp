@@ -113,11 +113,11 @@ TEST_F(PropTest, DynamiteSetsOffItsNeighboursInAChainOnce) {
     ZombieBase& zombie = SpawnSturdyZombie(At(Column - 1, Row));
     const auto health = zombie.CurrentHealth();
 
-    BreakableBox& first = *All<DynamiteBoxController>().front();
+    DynamiteBoxController& first = *All<DynamiteBoxController>().front();
     first.Hit(1000);
     first.HitWithStay(1000);
     for (const BreakableBox* box : boxes) EXPECT_EQ(box->currentHealth, 0);
-    EXPECT_EQ(zombie.CurrentHealth(), health - 50);
+    EXPECT_EQ(zombie.CurrentHealth(), health - first.dame);
     EXPECT_EQ(Count<BuffPickup>(), 1);
 }
 

@@ -14,6 +14,11 @@ constexpr int FramesPerLook = 5;
 constexpr size_t LooksBehind = 3;
 constexpr float ReactionSeconds = FramesPerLook * LooksBehind * GameHarness::FrameSeconds;
 
+/// Like anybody in a fight it now and then watches its shots instead of its feet: about once in three seconds.
+constexpr float LapseChancePerLook = 0.03f;
+constexpr float ShortestLapse = 0.3f;
+constexpr float LongestLapse = 1.0f;
+
 /// It closes in until a zombie is this near, which every weapon reaches.
 constexpr float FightingRange = 7.5f;
 constexpr float BoxRange = 9;
@@ -72,10 +77,17 @@ void Pilot::Act(const Sight& sight, const Formation& squad) {
         std::ranges::any_of(sight.boxes, [&](Vec2 box) { return HasClearShot(squad.leader, box, BoxRange); });
     Input::SetKey(Key::Space, !sight.enemies.empty() || hasBoxInRange);
 
+    if (isFighting && IsDistracted()) return;
     const Vec2 heading = navigator.Heading(sight, squad.leader, isFighting);
     step = habits.standsStill ? heading : ChooseStep(sight, ReactionSeconds, squad, heading, step);
     GameHarness::Steer(step);
     if (!habits.standsStill) UseItems(sight, squad.leader);
+}
+
+bool Pilot::IsDistracted() {
+    if (Time::Now() >= distractedUntil && dice.Value() < LapseChancePerLook)
+        distractedUntil = Time::Now() + dice.Range(ShortestLapse, LongestLapse);
+    return Time::Now() < distractedUntil;
 }
 
 void Pilot::UseItems(const Sight& sight, Vec2 leader) {

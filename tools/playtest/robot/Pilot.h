@@ -3,13 +3,14 @@
 
 #include <deque>
 
+#include "engine/core/Random.h"
 #include "playtest/robot/Navigator.h"
 
 namespace ragtag {
 
 class Pilot {
 public:
-    explicit Pilot(Habits habits) : habits(habits), navigator(habits) {}
+    Pilot(Habits habits, RandomStream& dice) : habits(habits), dice(dice), navigator(habits) {}
     ~Pilot() { LetGo(); }
 
     /// Once before each frame of play.
@@ -18,14 +19,17 @@ public:
 
 private:
     void Act(const Sight& sight, const Formation& squad);
+    bool IsDistracted();
     void UseItems(const Sight& sight, Vec2 leader);
 
     Habits habits;
+    RandomStream& dice;
     Navigator navigator;
     /// What it has seen and not yet reacted to, the oldest first.
     std::deque<Sight> unheeded;
     int frame = 0;
     Vec2 step;
+    double distractedUntil = 0;
     double nextItemAt = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/combat/enemies/ZombieBase.h"
+#include "game/combat/squad/CharacterZombieBase.h"
 #include "game/framework/GlobalUIInfo.h"
 #include "game/framework/CanvasManager.h"
 #include "game/framework/SceneLoadManager.h"
@@ -29,6 +30,13 @@ bool IsPlaying() { return !IsLoading() && GameplayMenu::Statics().isGamePlay; }
 bool BossLives() {
     return std::ranges::any_of(PhaseManager::Instance().CurrentRoom().LivingEnemies(),
                                [](const auto& enemy) { return enemy->GetZombieType() == ZombieType::Boss; });
+}
+
+double HeadBars() {
+    double sum = 0;
+    for (const auto& member : ZombieModeManager::Instance().listPlayerAlive)
+        sum += static_cast<double>(member->CurrentHealth()) / static_cast<double>(member->MaxHealth());
+    return sum;
 }
 
 std::optional<Attempt::Outcome> ShownOutcome() {
@@ -71,7 +79,7 @@ Attempt Robot::PlayLevel() {
     const double start = Time::Now();
     const double deadline = Time::RealNow() + LongestLevel;
     Attempt attempt;
-    Pilot pilot(habits);
+    Pilot pilot(habits, playtest.Dice());
     while (!ShownOutcome()) {
         if (Time::RealNow() > deadline) {
             const Vec2 place = level.PosCentralCharacter();
@@ -93,6 +101,7 @@ Attempt Robot::PlayLevel() {
         if (Time::Frame() % FramesPerCheck == 0) playtest.CheckInvariants();
         if (onFrame) onFrame();
     }
+    attempt.healthLeft = HeadBars() / std::max(1, attempt.survivors + attempt.fallen);
     attempt.outcome = *ShownOutcome();
     return attempt;
 }

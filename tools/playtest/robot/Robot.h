@@ -18,6 +18,8 @@ struct Attempt {
     double bossSeconds = 0;
     int fallen = 0;
     int survivors = 0;
+    /// The mean of the head bars at the end, the fallen counting as empty.
+    double healthLeft = 1;
 };
 
 class Robot {

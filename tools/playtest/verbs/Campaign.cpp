@@ -64,8 +64,8 @@ bool TryLevel(Robot& robot, const GameData& data, Row& row) {
 }
 
 void Print(const Row& row) {
-    fmt::print("{},{},{:d},{},{:.1f},{:.1f},{},{},{},{},{},{},{},{:d}\n", row.level, EnumName(row.type),
-               row.IsWon(), row.attempts, row.last.seconds, row.last.bossSeconds, row.fallen, row.last.survivors,
+    fmt::print("{},{},{:d},{},{:.1f},{:.1f},{},{:.2f},{},{},{},{},{},{:d}\n", row.level, EnumName(row.type),
+               row.IsWon(), row.attempts, row.last.seconds, row.last.bossSeconds, row.fallen, row.last.healthLeft,
                row.heroes, row.heroLevels, row.damage, row.coins, row.diamonds, row.canUpgrade);
     std::fflush(stdout);
 }
@@ -79,7 +79,7 @@ void PlayCampaign(Playtest& playtest, const CampaignOptions& options) {
     int maxAttempts = 0;
     double seconds = 0;
 
-    fmt::print("level,type,won,attempts,seconds,boss_seconds,fallen,survivors,heroes,hero_levels,damage,coins,"
+    fmt::print("level,type,won,attempts,seconds,boss_seconds,fallen,health_left,heroes,hero_levels,damage,coins,"
                "diamonds,can_upgrade\n");
     for (bool goesOn = true; goesOn && data.CurrentLevel() < options.lastLevel;) {
         Row row{.level = data.CurrentLevel() + 1};

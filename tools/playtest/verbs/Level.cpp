@@ -62,7 +62,7 @@ void PlayLevel(Playtest& playtest, const LevelOptions& options) {
     playtest.Report("game_seconds", Tenths(attempt.seconds));
     playtest.Report("boss_seconds", Tenths(attempt.bossSeconds));
     playtest.Report("fallen", attempt.fallen);
-    playtest.Report("survivors", attempt.survivors);
+    playtest.Report("health_percent", std::lround(attempt.healthLeft * 100));
     playtest.ReportText("state_hash", hash.Text());
 }
 
