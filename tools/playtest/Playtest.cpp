@@ -3,10 +3,11 @@
 #include <cstdio>
 
 #include "engine/core/Log.h"
-#include "engine/navigation/NavGrid.h"
+#include "engine/physics/Physics.h"
 #include "game/combat/WalkerShape.h"
 #include "game/combat/enemies/ZombieBase.h"
 #include "game/combat/squad/CharacterZombieBase.h"
+#include "game/framework/Layers.h"
 #include "game/level/flow/PhaseManager.h"
 #include "game/level/flow/ZombieModeManager.h"
 #include "game/level/room/RoomController.h"
@@ -17,12 +18,14 @@ namespace {
 
 /// A fault that comes back on every frame would bury everything else.
 constexpr int MostErrorsPrinted = 20;
-/// A crowd may press a walker a little way into the scenery, but never this far.
-constexpr float DeepInWall = 1;
+/// A crowd may press a walker a little way into a wall, but never up to its middle.
+constexpr float Core = 0.05f;
 
 void CheckOnFloor(std::string_view who, Vec2 position) {
-    if (Distance(position, Navigation::NearestFree(position, WalkerFootprint)) > DeepInWall)
-        Log::Error("level {}: {} is inside a wall at ({:.1f}, {:.1f})", GameData::I()->CurrentLevel() + 1, who, position.x, position.y);
+    std::vector<Collider*> walls;
+    Physics::OverlapCircle(position + WalkerOffset, Core, MaskOf(Layers::Wall), walls);
+    if (!walls.empty() || !PhaseManager::Instance().numericBoundaries.Contains(position))
+        Log::Error("level {}: {} is in a wall or outside at ({:.1f}, {:.1f})", GameData::I()->CurrentLevel() + 1, who, position.x, position.y);
 }
 
 }  // namespace

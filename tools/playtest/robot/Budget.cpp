@@ -4,6 +4,13 @@
 #include "game/savegame/GameData.h"
 
 namespace ragtag {
+namespace {
+
+std::int64_t UpgradePrice(const CharacterData& hero) { return GameConfiguration::GetCoinUpgradeChar(hero.id, hero.level); }
+
+CharacterData CheapestToUpgrade(const GameData& data) { return std::ranges::min(data.ListCharacterData(), {}, UpgradePrice); }
+
+}  // namespace
 
 std::optional<int> AffordableRecruit(const GameData& data) {
     const int id = data.NextIdCharacterCanUnlock();
@@ -12,13 +19,11 @@ std::optional<int> AffordableRecruit(const GameData& data) {
 }
 
 std::optional<int> AffordableUpgrade(const GameData& data) {
-    const auto price = [](const CharacterData& hero) {
-        return GameConfiguration::GetCoinUpgradeChar(hero.id, hero.level);
-    };
-    const CharacterData cheapest = std::ranges::min(data.ListCharacterData(), {}, price);
     // A card offers an ad in place of an upgrade that would take the very last coin.
-    if (price(cheapest) >= data.Coin()) return std::nullopt;
-    return cheapest.id;
+    if (CheapestUpgradePrice(data) >= data.Coin()) return std::nullopt;
+    return CheapestToUpgrade(data).id;
 }
+
+std::int64_t CheapestUpgradePrice(const GameData& data) { return UpgradePrice(CheapestToUpgrade(data)); }
 
 }  // namespace ragtag

@@ -30,7 +30,7 @@ struct Row {
     /// What the last attempt paid.
     std::int64_t coins = 0;
     std::int64_t diamonds = 0;
-    bool canUpgrade = false;
+    std::int64_t upgradePrice = 0;
 
     bool IsWon() const { return last.outcome == Attempt::Outcome::Won; }
 };
@@ -59,14 +59,14 @@ bool TryLevel(Robot& robot, const GameData& data, Row& row) {
 
     row.coins = data.Coin() - coins;
     row.diamonds = data.Diamond() - diamonds;
-    row.canUpgrade = AffordableUpgrade(data).has_value();
+    row.upgradePrice = CheapestUpgradePrice(data);
     return true;
 }
 
 void Print(const Row& row) {
-    fmt::print("{},{},{:d},{},{:.1f},{:.1f},{},{:.2f},{},{},{},{},{},{:d}\n", row.level, EnumName(row.type),
+    fmt::print("{},{},{:d},{},{:.1f},{:.1f},{},{:.2f},{},{},{},{},{},{}\n", row.level, EnumName(row.type),
                row.IsWon(), row.attempts, row.last.seconds, row.last.bossSeconds, row.fallen, row.last.healthLeft,
-               row.heroes, row.heroLevels, row.damage, row.coins, row.diamonds, row.canUpgrade);
+               row.heroes, row.heroLevels, row.damage, row.coins, row.diamonds, row.upgradePrice);
     std::fflush(stdout);
 }
 
@@ -80,7 +80,7 @@ void PlayCampaign(Playtest& playtest, const CampaignOptions& options) {
     double seconds = 0;
 
     fmt::print("level,type,won,attempts,seconds,boss_seconds,fallen,health_left,heroes,hero_levels,damage,coins,"
-               "diamonds,can_upgrade\n");
+               "diamonds,upgrade_price\n");
     for (bool goesOn = true; goesOn && data.CurrentLevel() < options.lastLevel;) {
         Row row{.level = data.CurrentLevel() + 1};
         while (goesOn && !row.IsWon()) goesOn = row.attempts < MostAttempts && TryLevel(robot, data, row);
