@@ -14,10 +14,10 @@ constexpr int FramesPerLook = 5;
 constexpr size_t LooksBehind = 3;
 constexpr float ReactionSeconds = FramesPerLook * LooksBehind * GameHarness::FrameSeconds;
 
-/// Like anybody in a fight it now and then watches its shots instead of its feet: about once in three seconds.
-constexpr float LapseChancePerLook = 0.03f;
+/// Like anybody in a fight it now and then watches its shots instead of its feet: about every other second.
+constexpr float LapseChancePerLook = 0.05f;
 constexpr float ShortestLapse = 0.3f;
-constexpr float LongestLapse = 1.0f;
+constexpr float LongestLapse = 1.1f;
 
 /// It closes in until a zombie is this near, which every weapon reaches.
 constexpr float FightingRange = 7.5f;

@@ -11,7 +11,7 @@ namespace ragtag {
 namespace {
 
 /// A level that takes more than this has stopped the player.
-constexpr int MostAttempts = 8;
+constexpr int MostAttempts = 6;
 /// From here on the game should need no more memory.
 constexpr int SettledLevel = 10;
 

@@ -171,6 +171,8 @@ void CharacterZombieBase::SetBotMoveToPos(Entity& gate) {
     DisableStatusPrivate();
     characterAnimationControl->SetAnimation(CharacterState::Idle, true);
     gateTrans = gate;
+    // Two who keep their distance in the doorway would hold each other just short of it for ever.
+    elbowRoom->SetEnabled(false);
     RefreshAgentSpeed();
     Follow(&gate, 0);
     if (Distance(Position(), gate.Position()) <= NearestGateStop) return SetStatusMoveGateCompleted();
