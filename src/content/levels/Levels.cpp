@@ -75,9 +75,8 @@ void ArmThings(Entity& root, const LevelPlan& plan) {
     const int level = plan.waves.front().listZombieInfo.front().levelZombie;
     const auto health = GameTables::Get().Zombie(ZombieType::Normal).GetCharacterStatsInfoByLevel(level).maxHealth;
 
-    // A blast is always enough for the next box, so that a row of them goes up as a chain.
     root.ForEachInChildren<DynamiteBoxController>(
-        [&](auto& box) { box.dame = std::max(box.maxHealth, zombiesPerBlast * health); }, true);
+        [&](auto& box) { box.dame = zombiesPerBlast * health; }, true);
     root.ForEachInChildren<DroneController>(
         [&](auto& drone) {
             drone.SetDame(static_cast<int>(health / shotsPerZombie));
