@@ -14,7 +14,6 @@
 #include "game/combat/allies/TurretController.h"
 #include "game/combat/presentation/CharacterAnimationController.h"
 #include "game/combat/presentation/CharacterAudioController.h"
-#include "game/combat/projectiles/TriggerDamageEnemyController.h"
 #include "game/framework/PoolingManager.h"
 #include "game/ui/common/IdleMotion.h"
 
@@ -29,11 +28,13 @@ void BuildTeammate(Entity& root) {
 
     Entity& cage = root.AddChild("Cage");
     AddSprite(cage, "props/cage/base", {}, SortingLayer::Decor);
-    cage.Add<SkeletonModel>("props/cage").sortingOrder = 1;
-    teammate.characterSkeleton = root.AddChild("Hero").Add<SkeletonModel>();
+    cage.Add<SkeletonModel>("props/cage").sortingOrder = 2;
+    teammate.characterSkeleton = root.AddChild("Hero").Add<SkeletonModel>("heroes/bot", "B0");
     teammate.characterSkeleton->zoom = CagedZoom;
+    teammate.akHead = AddAkHead(*teammate.characterSkeleton);
 
-    Entity& bubble = AddSprite(root, "props/common/speech_bubble", {0, 3.65f}, SortingLayer::Effect, 1).GetEntity();
+    Entity& bubble =
+        AddSprite(root, "props/common/speech_bubble", {0, 3.65f}, SortingLayer::Effect, 1).GetEntity();
     bubble.Add<IdleBob>(Vec2{0, 0.06f}, 2.0f);
     teammate.helpText = AddLabel(bubble, "", {0, 0.7f}, 0.46f, Palette::Ink);
     teammate.helpText->paint.outline = 0;
@@ -61,17 +62,21 @@ void BuildSupplyCrate(Entity& root) {
     drop.flyingCollider2D = AddSensor<CircleCollider>(hanging, 1.0f);
 
     constexpr Color flare = Color::Hex(0xff6a5a);
-    drop.smokeFX = crate.AddChild("Smoke", {0, 1.55f}).Add<ParticleSystem>(ParticleConfig{
-        .sprites = {"fx/bits/puff0", "fx/bits/puff1"}, .loop = true, .rate = 8, .direction = 82, .spread = 24,
-        .life = {1.6f, 2.2f}, .speed = {1.6f, 2.2f}, .size = {1.1f, 1.6f}, .rotation = {0, 360}, .spin = {-40, 40},
-        .sizeOverLife = {0.3f, 0.9f, 1.3f}, .colorOverLife = {flare.WithAlpha(0.85f), flare.WithAlpha(0.5f), flare.WithAlpha(0)}});
-}
-
-void BuildDroneLaser(Entity& root) {
-    Entity& end = root.AddChild("End");
-    end.layer = Layers::SquadAttack;
-    end.Add<CircleCollider>(0.5f).AsTrigger();
-    root.Add<LaserDroneController>().laserEndTrans = end.Add<TriggerDamageEnemyController>();
+    drop.smokeFX =
+        crate.AddChild("Smoke", {0, 1.55f})
+            .Add<ParticleSystem>(ParticleConfig{
+                .sprites = {"fx/bits/puff0", "fx/bits/puff1"},
+                .loop = true,
+                .rate = 8,
+                .direction = 82,
+                .spread = 24,
+                .life = {1.6f, 2.2f},
+                .speed = {1.6f, 2.2f},
+                .size = {1.1f, 1.6f},
+                .rotation = {0, 360},
+                .spin = {-40, 40},
+                .sizeOverLife = {0.3f, 0.9f, 1.3f},
+                .colorOverLife = {flare.WithAlpha(0.85f), flare.WithAlpha(0.5f), flare.WithAlpha(0)}});
 }
 
 }  // namespace
@@ -94,12 +99,15 @@ void BuildTurret(Entity& root, TypeTurret type) {
     turret.characterAnimationController->characterSkeleton = model;
 }
 
-void BuildDrone(Entity& root) {
-    constexpr Vec2 altitude{0, 3.5f};
+void BuildDrone(Entity& root, int zombieHealth) {
+    constexpr Vec2 altitude = DroneController::Hover;
     Entity& body = root.AddChild("Drone", altitude);
     body.layer = Layers::Ghost;
     auto& drone = body.Add<DroneController>();
     drone.myBody = body.Add<RigidBody>(BodyType::Kinematic);
+    // Alone it fells about one of the room's zombies a second, and two touches of a laser fell one.
+    drone.SetDame(std::max(drone.dame, zombieHealth / 10));
+    drone.dameLaserBeam = std::max(drone.dameLaserBeam, (zombieHealth + 1) / 2);
     drone.rotateTrans = body;
     drone.posSpawnBullet = body.AddChild("Muzzle", {0, -0.5f});
     drone.characterAudioControl = AddActorAudio(body);
@@ -109,16 +117,25 @@ void BuildDrone(Entity& root) {
     model.SetSorting(SortingLayer::Effect, 8);
     model.reportsVisibility = true;
     model.Play("idle", {.loop = true});
-    drone.laserBeamStartVFX = body.AddChild("Charge", {0, -0.4f}).Add<ParticleSystem>(ParticleConfig{
-        .sprites = {"fx/bits/glow"}, .blend = Blend::Additive, .order = 9, .playOnEnable = false, .loop = true, .rate = 18,
-        .localSpace = true, .life = 0.2f, .size = {0.9f, 1.4f}, .colorOverLife = {Palette::Green, Palette::Green.WithAlpha(0)}});
+    drone.laserBeamStartVFX = body.AddChild("Charge", {0, -0.4f})
+                                  .Add<ParticleSystem>(ParticleConfig{
+                                      .sprites = {"fx/bits/glow"},
+                                      .blend = Blend::Additive,
+                                      .order = 9,
+                                      .playOnEnable = false,
+                                      .loop = true,
+                                      .rate = 18,
+                                      .localSpace = true,
+                                      .life = 0.2f,
+                                      .size = {0.9f, 1.4f},
+                                      .colorOverLife = {Palette::Green, Palette::Green.WithAlpha(0)}});
 }
 
 void RegisterAllies() {
     DefinePool(NamePrefabPool::TeamateIngame, 0, BuildTeammate);
     DefinePool(NamePrefabPool::Plane, 0, BuildDropShip);
     DefinePool(NamePrefabPool::Airdrop, 0, BuildSupplyCrate);
-    DefinePool(NamePrefabPool::LaserBeamDrone, 0, BuildDroneLaser);
+    DefinePool(NamePrefabPool::LaserBeamDrone, 0, [](Entity& root) { root.Add<LaserDroneController>(); });
 }
 
 }  // namespace ragtag

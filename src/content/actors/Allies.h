@@ -1,4 +1,5 @@
-/// The prepared objects that come to the squad's aid: teammates and their ship, the crate, turrets and drones.
+/// The prepared objects that come to the squad's aid: teammates and their ship, the crate, turrets and
+/// drones.
 #pragma once
 
 #include "engine/scene/Entity.h"
@@ -8,6 +9,7 @@ namespace ragtag {
 
 void RegisterAllies();
 void BuildTurret(Entity& root, TypeTurret type);
-void BuildDrone(Entity& root);
+/// `zombieHealth` is that of the room's common zombie, which its firepower keeps up with.
+void BuildDrone(Entity& root, int zombieHealth);
 
 }  // namespace ragtag

@@ -1,6 +1,7 @@
 #include "content/actors/Enemies.h"
 
 #include "content/actors/ActorExtras.h"
+#include "content/actors/ObjectParts.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -39,7 +40,6 @@ constexpr Build Giant{{2.6f, 4.0f}, {1.3f, WalkerSize.y}, 8, 3.8f};
 
 constexpr float ArtUnit = 0.01f;
 constexpr float HeadBarGap = 0.25f;
-constexpr float ShadowFlatness = 0.38f;
 
 ZombieAttackCollider* AddBlow(SkeletonModel& model, std::string_view hitbox) {
     if (!model.HasHitbox(hitbox)) return nullptr;
@@ -58,8 +58,7 @@ void AddLooks(ZombieBase& enemy, std::string_view rig, const Build& build) {
     enemy.characterAnimationControl = &root.Add<CharacterAnimationController>();
     enemy.characterAnimationControl->characterSkeleton = model;
 
-    enemy.shadow = &root.AddChild("Shadow").Add<SpriteRenderer>("props/common/shadow", SortingLayer::Shadow);
-    enemy.shadow->size = Vec2{1, ShadowFlatness} * build.shadowWidth;
+    enemy.shadow = &AddFloorShadow(root, build.shadowWidth);
     enemy.canvasCharacterController =
         &AddHeadBar(root, enemy.type == ZombieType::Boss ? HeadBarKind::Boss : HeadBarKind::Enemy,
                     model.RestBounds().max.y * ArtUnit + HeadBarGap);

@@ -1,6 +1,7 @@
 #include "content/actors/Heroes.h"
 
 #include "content/actors/ActorExtras.h"
+#include "content/actors/ObjectParts.h"
 #include "content/weapons/Weapons.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
@@ -19,7 +20,7 @@
 namespace ragtag {
 namespace {
 
-constexpr Vec2 ShadowSize{1.5f, 0.57f};
+constexpr float ShadowWidth = 1.5f;
 constexpr float HeadBarHeight = 2.75f;
 constexpr float ElbowRadius = 0.8f;
 constexpr Vec2 FirstAim{5, 1};
@@ -33,18 +34,13 @@ SkeletonModel& AddModel(Entity& root, std::string name, std::string_view rig, st
     return model;
 }
 
-Entity& AddOnBone(SkeletonModel& model, std::string_view bone) {
-    Entity& child = model.GetEntity().AddChild(std::string(bone));
-    model.Follow(bone, child);
-    return child;
-}
-
 void AddLooks(CharacterZombieBase& hero, const CharConfig& config) {
     Entity& root = hero.GetEntity();
     root.Add<SortingGroup>();
     root.Add<CharacterAnimationController>();
     hero.aimTrans = &root.AddChild("Aim", FirstAim);
-    SkeletonModel& model = AddModel(root, "MainSkeleton", config.skeletonDataAsset, CharacterSkinPath::SkinName(0));
+    SkeletonModel& model =
+        AddModel(root, "MainSkeleton", config.skeletonDataAsset, CharacterSkinPath::SkinName(0));
     model.reportsVisibility = true;
     model.aimTarget = hero.aimTrans;
     hero.posSpawnBullet = &AddOnBone(model, "muzzle");
@@ -53,7 +49,7 @@ void AddLooks(CharacterZombieBase& hero, const CharConfig& config) {
     auto& bubble = root.AddChild("ShieldSkeleton").Add<SkeletonModel>("props/shield");
     bubble.sortingOrder = 2;
     bubble.SetActive(false);
-    root.AddChild("Shadow").Add<SpriteRenderer>("props/common/shadow", SortingLayer::Shadow).size = ShadowSize;
+    AddFloorShadow(root, ShadowWidth).GetEntity().name = "Shadow";
     AddHeadBar(root, HeadBarKind::Squad, HeadBarHeight);
 }
 
@@ -78,7 +74,8 @@ void AddPhysics(Entity& root) {
 /// `spread` is how far its shots stray, in degrees. `finish` adds what is special to the weapon.
 template <class T>
 void Define(CharacterNameType type, float spread, void (*finish)(T&) = nullptr) {
-    const CharConfig& config = *std::ranges::find(GameTables::Get().characters.charConfig, type, &CharConfig::type);
+    const CharConfig& config =
+        *std::ranges::find(GameTables::Get().characters.charConfig, type, &CharConfig::type);
     Prefabs::Register(config.objCharater, [&config, spread, finish](Entity& root) {
         T& hero = root.Add<T>();
         hero.type = config.type;
@@ -93,13 +90,11 @@ void Define(CharacterNameType type, float spread, void (*finish)(T&) = nullptr) 
     });
 }
 
-void AddHeadPiece(PlayerZombieAkController& hero) {
-    hero.akHead = &AddOnBone(*hero.mainSkeleton, "head");
-    hero.akHead->Add<SpriteRenderer>("heroes/ak47/head_piece", SortingLayer::Character, 1);
-    hero.akHead->SetActive(false);
-}
+void AddHeadPiece(PlayerZombieAkController& hero) { hero.akHead = &AddAkHead(*hero.mainSkeleton); }
 
-void AddSecondPistol(PlayerZombieTwoPistolController& hero) { hero.posSpawnBullet2 = &AddOnBone(*hero.mainSkeleton, "muzzle2"); }
+void AddSecondPistol(PlayerZombieTwoPistolController& hero) {
+    hero.posSpawnBullet2 = &AddOnBone(*hero.mainSkeleton, "muzzle2");
+}
 
 void AddPellet(PlayerZombieShotgunController& hero) { hero.countBullet = 3; }
 
@@ -108,7 +103,8 @@ void AddWitchHands(PlayerZombieWitchController& hero) {
     hero.posEndLaser1 = &hero.GetEntity().AddChild("BeamEnd1", FirstAim);
     hero.posEndLaser2 = &hero.GetEntity().AddChild("BeamEnd2", FirstAim);
     for (Entity* hand : {hero.posSpawnBullet, hero.posSpawnBullet2})
-        hero.listParticleLightning.push_back(&AddCrackle(hand->AddChild("Sparks"), LightningColor, 0.9f, false));
+        hero.listParticleLightning.push_back(
+            &AddCrackle(hand->AddChild("Sparks"), LightningColor, 0.9f, false));
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "content/actors/ObjectParts.h"
 
+#include "engine/skeleton/SkeletonModel.h"
+
 namespace ragtag {
 
-SpriteRenderer& AddSprite(Entity& parent, std::string_view sprite, Vec2 position, SortingLayer layer, int order) {
+SpriteRenderer& AddSprite(Entity& parent, std::string_view sprite, Vec2 position, SortingLayer layer,
+                          int order) {
     const std::string name(sprite.substr(sprite.rfind('/') + 1));
     return parent.AddChild(name, position).Add<SpriteRenderer>(sprite, layer, order);
 }
@@ -25,6 +28,19 @@ WorldText& AddLabel(Entity& parent, std::string_view text, Vec2 position, float 
     label.SetSorting(SortingLayer::Effect, 2);
     label.paint.color = color;
     return label;
+}
+
+Entity& AddOnBone(SkeletonModel& model, std::string_view bone) {
+    Entity& child = model.GetEntity().AddChild(std::string(bone));
+    model.Follow(bone, child);
+    return child;
+}
+
+Entity& AddAkHead(SkeletonModel& model) {
+    Entity& piece = AddOnBone(model, "head");
+    piece.Add<SpriteRenderer>("heroes/ak47/head_piece", SortingLayer::Character, 1);
+    piece.SetActive(false);
+    return piece;
 }
 
 BoxCollider& AddCellBlock(Entity& parent, float width, Vec2 position) {

@@ -1,4 +1,4 @@
-/// The pieces that pickups, props and allies are made of.
+/// The pieces that actors, pickups and props are made of.
 #pragma once
 
 #include "engine/physics/Collider.h"
@@ -7,6 +7,8 @@
 #include "game/framework/Layers.h"
 
 namespace ragtag {
+
+class SkeletonModel;
 
 /// A hero in a cage is drawn a little smaller, so that the roof clears its hat.
 inline constexpr float CagedZoom = 0.88f;
@@ -18,6 +20,11 @@ SpriteRenderer& AddFloorShadow(Entity& parent, float width, Vec2 position = {});
 /// A dashed circle on the floor, which shows how near is near enough.
 SpriteRenderer& AddFloorRing(Entity& parent, float radius, Color color);
 WorldText& AddLabel(Entity& parent, std::string_view text, Vec2 position, float size, Color color = {});
+
+/// A child of the model that rides on that bone.
+Entity& AddOnBone(SkeletonModel& model, std::string_view bone);
+/// What the rifleman's last skin wears on its head, hidden.
+Entity& AddAkHead(SkeletonModel& model);
 
 /// A trigger on `owner` itself that the squad sets off.
 template <class Shape, class... Args>

@@ -68,10 +68,11 @@ void BuildWoodBox(Entity& root) {
     BuildBox(root.Add<WoodBoxBuffController>(), Tags::WoodBoxBuff, "props/obstacles/wood_box");
 }
 
-void BuildDynamiteBox(Entity& root) {
+void BuildDynamiteBox(Entity& root, int zombieHealth) {
     auto& box = root.Add<DynamiteBoxController>();
     // No sturdier than its own blast, so that a row of them goes off in a chain.
     box.maxHealth = box.currentHealth = box.dame;
+    box.dame = std::max<std::int64_t>(box.dame, zombieHealth);
     BuildBox(box, Tags::DynamiteBox, "props/obstacles/dynamite_box");
 }
 
@@ -99,12 +100,12 @@ void BuildBombTarget(Entity& root, Callback<> onExploded) {
     target.txt_CountDown->SetActive(false);
 }
 
-void BuildPlacedThing(Entity& root, const PlacedThing& thing) {
+void BuildPlacedThing(Entity& root, const PlacedThing& thing, int zombieHealth) {
     switch (thing.kind) {
         case PlacedThing::Kind::Turret:
             return BuildTurret(root.AddChild("Turret", ToBase / 2), thing.turretType);
         case PlacedThing::Kind::Drone:
-            return BuildDrone(root);
+            return BuildDrone(root, zombieHealth);
         case PlacedThing::Kind::AdChest:
         case PlacedThing::Kind::SkinChest:
             return BuildAdChest(root, thing);

@@ -14,13 +14,14 @@ class MissionInLevelController;
 void RegisterLevelObjects();
 
 void BuildWoodBox(Entity& root);
-void BuildDynamiteBox(Entity& root);
+/// `zombieHealth` is that of the room's common zombie, which the blast is enough for.
+void BuildDynamiteBox(Entity& root, int zombieHealth);
 void BuildChest(Entity& root);
 void BuildBomb(Entity& root);
 /// `onExploded` clears the rubble.
 void BuildBombTarget(Entity& root, Callback<> onExploded);
 /// A turret, a drone, an ad chest or a pickup.
-void BuildPlacedThing(Entity& root, const PlacedThing& thing);
+void BuildPlacedThing(Entity& root, const PlacedThing& thing, int zombieHealth);
 /// The solid object stands in the middle of the entity's cell.
 MissionInLevelController& BuildMission(Entity& root, LevelType levelType, const MissionPlan& mission);
 

@@ -46,13 +46,26 @@ void AddWaves(Entity& root, const LevelPlan& plan, PhaseManager& phase) {
     AddZombieGuide(root);
 }
 
+/// Of a normal zombie at the highest level that the waves hold.
+int CommonZombieHealth(const LevelPlan& plan) {
+    int level = 1;
+    for (const WaveInfo& wave : plan.waves) {
+        for (const ZombieInfo& entry : wave.listZombieInfo) level = std::max(level, entry.levelZombie);
+    }
+    return static_cast<int>(
+        GameTables::Get().Zombie(ZombieType::Normal).GetCharacterStatsInfoByLevel(level).maxHealth);
+}
+
 void AddThings(Entity& root, const LevelPlan& plan) {
+    const int zombieHealth = CommonZombieHealth(plan);
     for (const auto& box : AddPoints(root, plan, Glyph::WoodBox, "WoodBox")) BuildWoodBox(*box);
-    for (const auto& box : AddPoints(root, plan, Glyph::DynamiteBox, "DynamiteBox")) BuildDynamiteBox(*box);
+    for (const auto& box : AddPoints(root, plan, Glyph::DynamiteBox, "DynamiteBox"))
+        BuildDynamiteBox(*box, zombieHealth);
     for (const auto& chest : AddPoints(root, plan, Glyph::Chest, "Chest")) BuildChest(*chest);
     for (const auto& bomb : AddPoints(root, plan, Glyph::Bomb, "Bomb")) BuildBomb(*bomb);
     for (const auto& [letter, thing] : plan.things) {
-        for (const auto& place : AddPoints(root, plan, letter, "Thing")) BuildPlacedThing(*place, thing);
+        for (const auto& place : AddPoints(root, plan, letter, "Thing"))
+            BuildPlacedThing(*place, thing, zombieHealth);
     }
 
     Entity& rubble = root.AddChild("Rubble");

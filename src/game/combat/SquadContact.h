@@ -1,4 +1,4 @@
-/// How the things on a level's floor know that the squad has touched them.
+/// How the things in a level know that it is the squad that they have touched or found.
 #pragma once
 
 #include "engine/physics/Collider.h"
@@ -6,7 +6,11 @@
 
 namespace ragtag {
 
+class CharacterZombieBase;
+
 /// A member's body, as opposed to its coin magnet or a wall.
 inline bool IsSquadMember(const Collider& collider) { return collider.HasTag(Tags::Player); }
+/// The member whose body it is, or null.
+CharacterZombieBase* MemberOf(const Collider& collider);
 
 }  // namespace ragtag

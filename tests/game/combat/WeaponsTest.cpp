@@ -94,6 +94,22 @@ TEST_F(WeaponsTest, TheTargetIsTheNearestZombieThatNoWallHides) {
     EXPECT_FALSE(hero.FacesRight());
 }
 
+TEST_F(WeaponsTest, FlameAndLightningPassOverAWoodenBoxForTheZombieBehindIt) {
+    std::string plan = Hall;
+    plan[plan.find('S') + 3] = Glyph::WoodBox;
+    for (const auto& [type, distance] : {std::pair{Flamethrower, 3.0f}, {Witch, 7.0f}}) {
+        SCOPED_TRACE(EnumName(type));
+        const Vec2 besideBox = At(7, 4) - Vec2{0, 1};
+        StartWith(type, besideBox - Vec2{2.5f, 0}, plan.c_str());
+        while (game.Member().type != type) game.Member().Dead();
+        game.MoveSquad(besideBox - Vec2{2.5f, 0});
+        ZombieBase* dummy = Dummies({besideBox + Vec2{distance, 0}}).front();
+        Fire(game.Member(), 1);
+        EXPECT_EQ(game.Member().GetEnemyTransformTarget(), &dummy->GetEntity());
+        EXPECT_GT(Harm(dummy), 0);
+    }
+}
+
 TEST_F(WeaponsTest, ARocketHitsWhomItStrikesTwiceAndThoseNearOnce) {
     StartWith(Pistol, At(3, 4));
     const Vec2 spot = At(10, 4);
@@ -102,14 +118,16 @@ TEST_F(WeaponsTest, ARocketHitsWhomItStrikesTwiceAndThoseNearOnce) {
     rocket.SetDame(10, false);
     rocket.MoveBullet();
     game.Run(1.5f);
-    EXPECT_THAT((std::array{Harm(dummies[0]), Harm(dummies[1]), Harm(dummies[2])}), testing::ElementsAre(20, 10, 0));
+    EXPECT_THAT((std::array{Harm(dummies[0]), Harm(dummies[1]), Harm(dummies[2])}),
+                testing::ElementsAre(20, 10, 0));
     EXPECT_FALSE(rocket.GetEntity().IsActiveSelf());
 }
 
 TEST_F(WeaponsTest, LightningJumpsFromZombieToZombieButNotThroughWallsOrAcrossGaps) {
     const Vec2 byTheWall = At(8, 4);
     auto& witch = StartWith(Witch, byTheWall - Vec2{7, 0}, SplitHall);
-    const auto dummies = Dummies({byTheWall - Vec2{4, 0}, byTheWall + Vec2{-2, 3}, byTheWall, At(10, 4), byTheWall + Vec2{-11, -3}});
+    const auto dummies = Dummies(
+        {byTheWall - Vec2{4, 0}, byTheWall + Vec2{-2, 3}, byTheWall, At(10, 4), byTheWall + Vec2{-11, -3}});
     Fire(witch, 1);
     for (const int linked : {0, 1, 2}) EXPECT_GT(Harm(dummies[linked]), 0) << linked;
     EXPECT_EQ(Harm(dummies[3]), 0);
@@ -145,8 +163,10 @@ TEST_F(WeaponsTest, FlameAndLightningBurnAboutFourteenTimesASecondAtAnyFrameRate
         Fire(hero, 0.5f);
         for (const int framesPerSecond : {30, 144}) {
             const std::int64_t before = Harm(dummy);
-            for (int frame = 0; frame < 2 * framesPerSecond; ++frame) game.App().Step(1.0f / static_cast<float>(framesPerSecond));
-            EXPECT_NEAR(static_cast<double>(Harm(dummy) - before), 28.5, 1.5) << EnumName(type) << " at " << framesPerSecond;
+            for (int frame = 0; frame < 2 * framesPerSecond; ++frame)
+                game.App().Step(1.0f / static_cast<float>(framesPerSecond));
+            EXPECT_NEAR(static_cast<double>(Harm(dummy) - before), 28.5, 1.5)
+                << EnumName(type) << " at " << framesPerSecond;
         }
     }
 }

@@ -3,23 +3,17 @@
 #include "engine/core/Random.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/combat/Damage.h"
 #include "game/combat/allies/LaserDroneController.h"
 #include "game/combat/enemies/ZombieBase.h"
 #include "game/combat/presentation/CharacterAudioController.h"
-#include "game/combat/projectiles/BulletBase.h"
 #include "game/combat/squad/CharacterZombieBase.h"
+#include "game/combat/weapons/Muzzle.h"
 #include "game/framework/Nearest.h"
 #include "game/framework/PoolingManager.h"
 #include "game/level/flow/ZombieModeManager.h"
 
 namespace ragtag {
-namespace {
-
-constexpr Vec2 Hover{0, 3.5f};
-/// A shot deals up to this much less than the drone's damage.
-constexpr int DamageSpread = 3;
-
-}  // namespace
 
 void DroneController::OnStart() {
     for (int i = 0; i < countLaserSpawner; ++i) {
@@ -46,7 +40,8 @@ void DroneController::FindMemberToFollow() {
 
 void DroneController::OnPhysicsStep() {
     if (!transFollow || (characterZombieBase && characterZombieBase->isDead)) FindMemberToFollow();
-    myBody->velocity = transFollow ? (transFollow->Position() + Hover - Position()) * (moveSpeed * Time::Delta()) : Vec2{};
+    myBody->velocity =
+        transFollow ? (transFollow->Position() + Hover - Position()) * (moveSpeed * Time::Delta()) : Vec2{};
 }
 
 void DroneController::OnFrame() {
@@ -68,17 +63,13 @@ void DroneController::OnFrame() {
 }
 
 void DroneController::Fire() {
-    int damage = Random::Range(std::max(dame - DamageSpread, 1), dame + 1);
-    const bool isCritical = percentCriticalDamage >= 100 * Random::Value();
-    if (isCritical) damage *= Random::Range(2, 4);
-
-    const Vec2 muzzle = posSpawnBullet->Position();
-    const float angle = posSpawnBullet->Rotation();
-    SpawnEffect(NamePrefabPool::LaserDroneFlash, muzzle, 1).SetRotation(angle);
-    auto& bullet = Spawn<BulletBase>(NamePrefabPool::LaserDroneBullet, muzzle);
-    bullet.GetEntity().SetRotation(angle + Random::Range(-angleInscreaseRandomBullet, angleInscreaseRandomBullet));
-    bullet.SetDame(damage, isCritical);
-    bullet.MoveBullet();
+    Muzzle::Shot shot{.from = posSpawnBullet->Position(),
+                      .angle = posSpawnBullet->Rotation(),
+                      .damage = Damage::Roll(dame),
+                      .isCritical = Damage::RollCritical(percentCriticalDamage)};
+    if (shot.isCritical) shot.damage = Damage::Critical(shot.damage);
+    Muzzle::Flash(NamePrefabPool::LaserDroneFlash, shot.from, shot.angle);
+    Muzzle::Launch(NamePrefabPool::LaserDroneBullet, Muzzle::Scattered(shot, angleInscreaseRandomBullet));
     characterAudioControl->ShotAudioClip("Ak47GunShot");
 }
 

@@ -14,6 +14,9 @@ class RigidBody;
 /// It waits where it was placed until it comes into view, and moves on to another member when its own dies.
 class DroneController : public Component {
 public:
+    /// From the feet of the member that it follows.
+    static constexpr Vec2 Hover{0, 3.5f};
+
     Ref<RigidBody> myBody;
     Ref<Entity> posSpawnBullet;
     Ref<CharacterAudioController> characterAudioControl;

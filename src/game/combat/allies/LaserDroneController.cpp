@@ -1,7 +1,8 @@
 #include "game/combat/allies/LaserDroneController.h"
 
 #include "engine/physics/Physics.h"
-#include "game/combat/projectiles/TriggerDamageEnemyController.h"
+#include "game/combat/enemies/ZombieBase.h"
+#include "game/combat/props/BreakableBox.h"
 #include "game/framework/Layers.h"
 
 namespace ragtag {
@@ -11,15 +12,17 @@ constexpr Vec2 ToFloor{0, -4};
 constexpr Vec2 Foreshortening{1, 0.5f};
 /// What lies less than this below the drone is behind it, and does not stop the beam.
 constexpr float Clearance = 1;
+constexpr float BurnRadius = 0.5f;
 
 }  // namespace
 
-void LaserDroneController::SetDame(int dame, bool isCrit) { laserEndTrans->SetDame(dame, isCrit, nullptr); }
+void LaserDroneController::SetDame(int value, bool valueCrit) {
+    dame = value;
+    isCrit = valueCrit;
+}
 
 void LaserDroneController::StartSpawnLaserBeam() {
     laserBeam.Init(LaserBeam::DroneLine, GetEntity());
-    laserEndTrans->SetCanHitStay(true);
-    laserEndTrans->StartHitStay();
     DisableSkill();
 }
 
@@ -28,22 +31,28 @@ void LaserDroneController::ActiveSkill() {
     directionRotationRadius = 1;
     isRotate = true;
     laserBeam.Activate();
-    laserEndTrans->SetPosition(Position() + ToFloor);
-    laserEndTrans->SetActive(true);
+    endPosLaserBeam = Position() + ToFloor;
 }
 
 void LaserDroneController::DisableSkill() {
     isRotate = false;
     laserBeam.Deactive();
-    laserEndTrans->SetActive(false);
 }
 
 void LaserDroneController::OnFrame() {
     if (!isRotate || !rotationCenter) return;
-    const Vec2 end = BeamEnd();
+    endPosLaserBeam = BeamEnd();
     Sweep();
-    laserBeam.DrawLightning(Position(), end);
-    laserEndTrans->SetPosition(end);
+    laserBeam.DrawLightning(Position(), endPosLaserBeam);
+}
+
+void LaserDroneController::OnPhysicsStep() {
+    if (!isRotate) return;
+    Physics::OverlapCircle(endPosLaserBeam, BurnRadius, MaskOf(Layers::Character), caught);
+    for (const Collider* each : caught) {
+        if (auto* enemy = each->Get<ZombieBase>()) enemy->HitWithStay(dame, isCrit);
+        if (auto* box = each->Get<BreakableBox>()) box->HitWithStay(dame);
+    }
 }
 
 Vec2 LaserDroneController::BeamEnd() const {

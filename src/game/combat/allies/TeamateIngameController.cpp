@@ -58,6 +58,7 @@ void TeamateIngameController::SetCharacterType(CharacterNameType type) {
 void TeamateIngameController::SetSkinCharacter(int id) {
     characterSkeleton->SetRig(charConfig->skeletonDataAsset, CharacterSkinPath::SkinName(id));
     characterSkeleton->Play(CharacterState::Wait, {.loop = true});
+    akHead->SetActive(characterName == CharacterNameType::Ak47 && id == CharacterZombieBase::LastSkin);
 }
 
 void TeamateIngameController::HideWayPoint(bool hide) { wayPoints->SetActive(!hide); }

@@ -16,6 +16,8 @@ public:
     Ref<Collider> myCollider;
     Ref<WorldText> helpText;
     Ref<SkeletonModel> characterSkeleton;
+    /// Part of one hero's last skin.
+    Ref<Entity> akHead;
 
     CharacterNameType characterName = CharacterNameType::Pistol;
     /// The teammate point that it occupies.

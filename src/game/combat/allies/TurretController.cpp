@@ -1,5 +1,6 @@
 #include "game/combat/allies/TurretController.h"
 
+#include "game/combat/Damage.h"
 #include "game/combat/SquadContact.h"
 #include "game/combat/Targets.h"
 #include "game/combat/enemies/ZombieBase.h"
@@ -8,7 +9,6 @@
 #include "game/combat/projectiles/BulletBase.h"
 #include "game/combat/weapons/Muzzle.h"
 #include "game/framework/EventDispatcher.h"
-#include "game/framework/PoolingManager.h"
 #include "game/savegame/GameData.h"
 
 namespace ragtag {
@@ -19,10 +19,6 @@ constexpr float AimSpeed = 500;
 constexpr float SlowSeconds = 1;
 /// Bullet, flash and hit.
 constexpr int PoolsPerKind = 3;
-
-std::int64_t Share(float fraction, std::int64_t whole) {
-    return static_cast<std::int64_t>(fraction * static_cast<float>(whole));
-}
 
 }  // namespace
 
@@ -45,8 +41,8 @@ void TurretController::SetupStart() {
 }
 
 void TurretController::UpdateDame() {
-    dame = Share(percentTotalDame, GameData::I()->TotalDameOfAllCharacter());
-    tickDame = Share(percentTickDame, dame);
+    dame = Damage::Portion(GameData::I()->TotalDameOfAllCharacter(), percentTotalDame);
+    tickDame = Damage::Portion(dame, percentTickDame);
 }
 
 void TurretController::OnTriggerEnter(Collider& other) {
@@ -108,13 +104,11 @@ void TurretController::Fire() {
     Muzzle::PuffSmoke(*posSpawnBullet);
     Muzzle::Flash(OwnPool(NamePrefabPool::TurretBulletNormalMuzzleFlash), *posSpawnBullet);
 
-    auto& bullet = Spawn<BulletBase>(OwnPool(NamePrefabPool::TurretBulletNormal), muzzle);
-    bullet.GetEntity().SetRotation(Muzzle::ShotAngle(Position() + ToGun, muzzle, followTargetTrans->Position()));
-    bullet.nameHit = OwnPool(NamePrefabPool::TurretBulletNormalHit);
-    bullet.SetDame(dame, false);
+    const float angle = Muzzle::ShotAngle(Position() + ToGun, muzzle, followTargetTrans->Position());
+    BulletBase& bullet = Muzzle::Launch(OwnPool(NamePrefabPool::TurretBulletNormal), {muzzle, angle, dame});
+    bullet.SetHitVFXName(OwnPool(NamePrefabPool::TurretBulletNormalHit));
     if (typeTurret == TypeTurret::Flame) bullet.SetFlameEffectConfig(duration, totalTurn, tickDame);
     if (typeTurret == TypeTurret::Slow) bullet.SetSlowEffectConfig(slowPercent, SlowSeconds);
-    bullet.MoveBullet();
     characterAudioControl->ShotAudioClip("TurretGunShot");
     RestartRoutine("DelayTimeShoot", DelayTimeShoot());
 }

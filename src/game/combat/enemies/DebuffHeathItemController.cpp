@@ -1,7 +1,8 @@
 #include "game/combat/enemies/DebuffHeathItemController.h"
 
+#include "game/combat/SquadContact.h"
 #include "game/combat/buffs/Debuff.h"
-#include "game/combat/squad/MemberOf.h"
+#include "game/combat/squad/CharacterZombieBase.h"
 
 namespace ragtag {
 namespace {

@@ -2,8 +2,9 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/combat/SquadContact.h"
 #include "game/combat/presentation/CharacterAudioController.h"
-#include "game/combat/squad/MemberOf.h"
+#include "game/combat/squad/CharacterZombieBase.h"
 #include "game/framework/Layers.h"
 
 namespace ragtag {

@@ -1,6 +1,7 @@
 #include "game/combat/enemies/ZombieAttackCollider.h"
 
-#include "game/combat/squad/MemberOf.h"
+#include "game/combat/SquadContact.h"
+#include "game/combat/squad/CharacterZombieBase.h"
 
 namespace ragtag {
 

@@ -6,6 +6,7 @@
 #include "game/combat/presentation/CharacterAudioController.h"
 #include "game/combat/presentation/CharacterState.h"
 #include "game/config/StatTables.h"
+#include "game/framework/AudioManager.h"
 #include "game/framework/NamePrefabPool.h"
 
 namespace ragtag {
@@ -76,7 +77,8 @@ void ZombieController::ActionDeadPrivate() {
         PlayDie({*this, &ZombieController::FadeCorpse});
     }
     ReportDeathToRoom();
-    characterAudioControl->ShotAudioClip("ZombieDie");
+    // One that is back in its pool has no voice of its own any more.
+    IsActiveAndEnabled() ? characterAudioControl->ShotAudioClip("ZombieDie") : PlaySound("ZombieDie");
 }
 
 /// The item zombie always carries a buff.

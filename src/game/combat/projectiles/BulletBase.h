@@ -14,8 +14,7 @@ class ParticleSystem;
 class RigidBody;
 class ZombieBase;
 
-/// To fire one: `Spawn<BulletBase>(pool, muzzle)`, turn its entity, then `SetDame` and `MoveBullet`. Each
-/// prepared projectile already names its own hit effect.
+/// `Muzzle::Launch` fires one. Each prepared projectile already names its own hit effect.
 class BulletBase : public Component {
 public:
     enum class BulletEffect { None, Slow, Flame };

@@ -31,7 +31,7 @@ public:
     bool canAimStay = true;
 
     void Hit(std::int64_t dame);
-    /// For flames and beams: counts at most once in `timeCanAimStay`.
+    /// For a beam that stays on it: counts at most once in `timeCanAimStay`.
     void HitWithStay(std::int64_t dame);
     void SetCanAimStay() { canAimStay = true; }
 

@@ -31,7 +31,6 @@ class SpriteRenderer;
 enum class BodyType;
 struct CharConfig;
 struct CharacterStatsBaseData;
-struct CharacterStatsInfo;
 struct Event;
 
 /// It sits on the prepared object "Heroes/<key>", with the tag "Player" on the layer `CharacterMain`, beside
@@ -43,6 +42,7 @@ public:
     static constexpr Vec2 ToChest{0, 1};
     /// The scale of the live and the dead model; a negative x faces left.
     static constexpr float ModelScale = 0.6f;
+    static constexpr int LastSkin = 3;
 
     // Set on the prepared object, most of them by `SetupReference`.
     CharacterNameType type = CharacterNameType::Pistol;
@@ -124,7 +124,7 @@ public:
     void ResetSpeed() { ChangeMoveSpeed(originalSpeed); }
     void InscreaseCurrentDameShootWithPercent(float p);
     void ResetDamage() { dameShoot = originalDameShoot; }
-    /// These two last.
+    /// These two raise the base value, for the rest of the level.
     void InscreaseMaxSpeedWithPercent(float p) { SetMoveSpeed(moveSpeed + moveSpeed * p); }
     void InscreaseDameShootWithPercent(float p);
     /// Takes the stats of the hero's saved level, at full health.
@@ -235,7 +235,6 @@ public:
 
 protected:
     static constexpr int ArmsTrack = 1;
-    static constexpr int LastSkin = 3;
 
     // For the weapons to fill in.
     virtual void UpdateStatsWithChangeSkin() { SetBulletNamePrefab(); }
@@ -248,6 +247,8 @@ protected:
     virtual void RevivePrivate() {}
     /// When all actions stop.
     virtual void DisableStatusPrivate() {}
+    /// A member never aims at what its weapon cannot break.
+    virtual bool BreaksWood() const { return true; }
 
     /// Dead, or the level is over.
     bool IsOutOfPlay() const { return isDead || isWin || isLose; }
@@ -271,8 +272,6 @@ private:
     void OnUpdatePlayerStats(const Event& event);
     void ResetFirepower();
     void AnnouncePower(bool isOn);
-    /// That fraction of an amount, truncated.
-    static std::int64_t Portion(std::int64_t amount, float fraction);
 
     void ReadJoystick();
     bool HasJoinedSquad();

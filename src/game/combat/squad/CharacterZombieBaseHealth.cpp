@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/combat/Damage.h"
 #include "game/combat/items/ItemIngameStatsConfig.h"
 #include "game/combat/presentation/CanvasCharacterController.h"
 #include "game/combat/presentation/CharacterAnimationController.h"
@@ -66,7 +67,8 @@ Routine CharacterZombieBase::DelayCanAim(float time) {
 
 void CharacterZombieBase::SetCurrentHealth(std::int64_t value) {
     currentHealth = std::max<std::int64_t>(0, std::min(value, maxHealth));
-    canvasCharacterController->UpdateDisplayHealth(static_cast<float>(currentHealth), static_cast<float>(maxHealth));
+    canvasCharacterController->UpdateDisplayHealth(static_cast<float>(currentHealth),
+                                                   static_cast<float>(maxHealth));
 }
 
 void CharacterZombieBase::SetMaxHealth(std::int64_t value) {
@@ -79,19 +81,24 @@ void CharacterZombieBase::InscreaseMaxHealth(std::int64_t value) {
     InscreaseCurrentHealth(value);
 }
 
-void CharacterZombieBase::InscreaseMaxHealthWithPercent(float p) { InscreaseMaxHealth(Portion(maxHealth, p)); }
+void CharacterZombieBase::InscreaseMaxHealthWithPercent(float p) {
+    InscreaseMaxHealth(Damage::Portion(maxHealth, p));
+}
 
-void CharacterZombieBase::InscreaseCurrentHealth(std::int64_t value) { SetCurrentHealth(currentHealth + value); }
+void CharacterZombieBase::InscreaseCurrentHealth(std::int64_t value) {
+    SetCurrentHealth(currentHealth + value);
+}
 
 void CharacterZombieBase::InscreaseCurrentHealthWithPercent(float percent) {
-    InscreaseCurrentHealth(Portion(maxHealth, percent / 100));
+    InscreaseCurrentHealth(Damage::Portion(maxHealth, percent / 100));
 }
 
 void CharacterZombieBase::ActiveShieldTime(bool isRevive) {
     shieldActivated = isTimeShield = true;
     SetActiveVFXBuffDebuff(BuffDebuffType::PoisonDebuff, false);
     ActiveShield();
-    const float time = isRevive ? ItemIngameStatsConfig::ShieldReviveTimeActive : ItemIngameStatsConfig::ShieldNormalTimeActive;
+    const float time = isRevive ? ItemIngameStatsConfig::ShieldReviveTimeActive
+                                : ItemIngameStatsConfig::ShieldNormalTimeActive;
     ShowItemUI(ItemIngameType::Shield, time);
     CancelCall(ShieldEndCall);
     CallAfter(ShieldEndCall, time, [this] { DeativeShield(); });
@@ -129,7 +136,8 @@ void CharacterZombieBase::Dead() {
     ShowCorpse(true);
     SetAnimationForSkeletonDead();
 
-    SpawnEffect(EnumOffset(NamePrefabPool::Blood0, Random::Cosmetic().Range(0, BloodKinds)), Position() + BloodOffset, BloodSeconds);
+    SpawnEffect(EnumOffset(NamePrefabPool::Blood0, Random::Cosmetic().Range(0, BloodKinds)),
+                Position() + BloodOffset, BloodSeconds);
     PlaySound("Blood");
     PlaySound("Die");
 

@@ -1,6 +1,7 @@
 /// How a squad member picks its target, and the shot cycle that all weapons share.
 #include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
+#include "game/combat/Damage.h"
 #include "game/combat/Targets.h"
 #include "game/combat/presentation/CharacterAnimationController.h"
 #include "game/combat/presentation/CharacterAudioController.h"
@@ -15,8 +16,6 @@ namespace {
 constexpr float maxTimeUpdateFindEnemy = 0.2f;
 /// Without a target, a member aims this far along the joystick.
 constexpr float AimAheadDistance = 5;
-/// A shot does up to this much less than the member's damage.
-constexpr std::int64_t DamageScatter = 3;
 constexpr std::string_view EndShootingRoutine = "WaitEndAnimShooting";
 
 }  // namespace
@@ -25,6 +24,7 @@ void CharacterZombieBase::FindEnemy() {
     const Vec2 eyes = Position() + ToChest;
     Physics::OverlapCircle(eyes, rangeFindEnemy, MaskOf(Layers::Character), nearby);
     const Collider* nearest = Nearest(nearby, Position(), [&](const Collider& each) {
+        if (each.HasTag(Tags::WoodBoxBuff) && !BreaksWood()) return false;
         return (onBecamVisible ? Targets::IsOnScreen(each) : Targets::IsTarget(each)) &&
                !Targets::IsWallBetween(eyes, each.Position() + ToChest);
     });
@@ -56,7 +56,7 @@ void CharacterZombieBase::RotatePosShot() {
 void CharacterZombieBase::ShootEnemy() {
     const auto& level = ZombieModeManager::Instance();
     const bool wantsToShoot = level.isShoot || (level.isIdleShootInHome && HaveZombieTarget());
-    canShoot && wantsToShoot ? Shoot() : StopShoot();
+    canShoot&& wantsToShoot ? Shoot() : StopShoot();
 }
 
 void CharacterZombieBase::BeginShotCycle(float speed, bool withShots) {
@@ -70,7 +70,8 @@ void CharacterZombieBase::BeginShotCycle(float speed, bool withShots) {
         endAnimShooting = true;
         characterAnimationControl->ClearTrackAdd();
     };
-    animation.AddAnimationWithEvent(animation.shootZombieAnimationReference, true, ArmsTrack, speed, {*this, onLoopEnd},
+    animation.AddAnimationWithEvent(animation.shootZombieAnimationReference, true, ArmsTrack, speed,
+                                    {*this, onLoopEnd},
                                     withShots ? Callback<>(*this, [this] { SpawnBulletShoot(); }) : nullptr);
 }
 
@@ -89,17 +90,13 @@ Routine CharacterZombieBase::WaitEndAnimShooting() {
     // A runner keeps its stride; its arms have already joined in.
     if (canMove && isRunning) co_return;
     characterAnimationControl->ClearTrack();
-    characterAnimationControl->SetAnimation(isWin ? Random::Game().Pick(CharacterState::Dances) : CharacterState::Idle, true);
+    characterAnimationControl->SetAnimation(
+        isWin ? Random::Game().Pick(CharacterState::Dances) : CharacterState::Idle, true);
     if (isWin) characterAudioControl->ShotAudioClip("Yeah");
 }
 
-std::int64_t CharacterZombieBase::RandomDame() const {
-    if (dameShoot <= 0) return 1;
-    // In whole numbers, since late-game damage is more than a float can count.
-    const std::int64_t least = std::max<std::int64_t>(1, dameShoot - DamageScatter);
-    return least + Random::Range(0, static_cast<int>(dameShoot - least) + 1);
-}
+std::int64_t CharacterZombieBase::RandomDame() const { return Damage::Roll(dameShoot); }
 
-bool CharacterZombieBase::IsBulletCritical() const { return percentCriticalDamage >= 100 * Random::Value(); }
+bool CharacterZombieBase::IsBulletCritical() const { return Damage::RollCritical(percentCriticalDamage); }
 
 }  // namespace ragtag

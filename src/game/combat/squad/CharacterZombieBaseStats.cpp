@@ -1,5 +1,6 @@
 /// A squad member's stats, its upgrades and the power-up.
 #include "engine/navigation/NavAgent.h"
+#include "game/combat/Damage.h"
 #include "game/combat/presentation/CharacterAnimationController.h"
 #include "game/combat/presentation/CharacterAudioController.h"
 #include "game/combat/squad/CharacterZombieBase.h"
@@ -17,23 +18,17 @@ constexpr float UpgradeEffectSeconds = 3;
 
 }  // namespace
 
-std::int64_t CharacterZombieBase::Portion(std::int64_t amount, float fraction) {
-    // 0.35f lies a hair below 0.35, which must not cost a whole point.
-    constexpr double roundingAllowance = 1 + 1e-7;
-    return static_cast<std::int64_t>(static_cast<double>(amount) * fraction * roundingAllowance);
-}
-
 void CharacterZombieBase::ChangeMoveSpeed(float value) {
     moveSpeed = value;
     RefreshAgentSpeed();
 }
 
 void CharacterZombieBase::InscreaseCurrentDameShootWithPercent(float p) {
-    dameShoot = originalDameShoot + Portion(originalDameShoot, p);
+    dameShoot = originalDameShoot + Damage::Portion(originalDameShoot, p);
 }
 
 void CharacterZombieBase::InscreaseDameShootWithPercent(float p) {
-    SetDameShoot(originalDameShoot + Portion(originalDameShoot, p));
+    SetDameShoot(originalDameShoot + Damage::Portion(originalDameShoot, p));
 }
 
 void CharacterZombieBase::UpdateCharacterStats() {
@@ -74,7 +69,7 @@ void CharacterZombieBase::ResetFirepower() {
 }
 
 void CharacterZombieBase::Pow() {
-    dameShoot = Portion(originalDameShoot, powValue);
+    dameShoot = Damage::Portion(originalDameShoot, powValue);
     percentCriticalDamage = originalPercentCriticalDamage * powValue;
     shootSpeed = originalShootSpeed * powValue;
     AnnouncePower(true);
@@ -86,7 +81,8 @@ void CharacterZombieBase::DePow() {
 }
 
 void CharacterZombieBase::AnnouncePower(bool isOn) {
-    if (isShooting && canChangeShootSpeedAnim) characterAnimationControl->SetScaleCurrentAnim(ArmsTrack, shootSpeed);
+    if (isShooting && canChangeShootSpeedAnim)
+        characterAnimationControl->SetScaleCurrentAnim(ArmsTrack, shootSpeed);
     SetActiveVFXBuffDebuff(BuffDebuffType::PowBuff, isOn);
     characterAudioControl->ShotAudioClipNoAdd(isOn ? "PowerUp" : "PowerDown");
     UpdateStatsPrivate();

@@ -20,10 +20,13 @@ public:
     void DisableFlameThrower();
 
 private:
-    void SetBulletNamePrefab() override { bulletNamePrefab = PoolForSkin(NamePrefabPool::FlameThrowerBullet0); }
+    void SetBulletNamePrefab() override {
+        bulletNamePrefab = PoolForSkin(NamePrefabPool::FlameThrowerBullet0);
+    }
     void UpdateStatsWithChangeSkin() override;
     void UpdateStatsPrivate() override;
     void DisableStatusPrivate() override { DisableFlameThrower(); }
+    bool BreaksWood() const override { return false; }
 
     Ref<FlameThrowerBulletController> flameThrowerBulletControl;
 };

@@ -20,7 +20,8 @@ void PlayerZombieWitchController::OnStart() {
 }
 
 void PlayerZombieWitchController::SpawnBulletShoot() {
-    beams = {TakeBeam(*posSpawnBullet, *posEndLaser1, true), TakeBeam(*posSpawnBullet2, *posEndLaser2, false)};
+    beams = {TakeBeam(*posSpawnBullet, *posEndLaser1, true),
+             TakeBeam(*posSpawnBullet2, *posEndLaser2, false)};
     UpdateStatsPrivate();
     DeactiveLaser();
 }
@@ -51,8 +52,10 @@ void PlayerZombieWitchController::Shoot() {
 
 void PlayerZombieWitchController::AimBeam(const Entity& hand, Entity& end) const {
     const Vec2 from = hand.Position();
-    if (const auto hit = Physics::Raycast(from, aimTrans->Position() - from, BeamReach, layerRaycastLaser))
-        end.SetPosition(hit->point);
+    const auto hit = Physics::Raycast(from, aimTrans->Position() - from, BeamReach, layerRaycastLaser);
+    if (!hit) return;
+    // It arcs over a wooden box, which would otherwise shield her target for good.
+    end.SetPosition(hit->collider->HasTag(Tags::WoodBoxBuff) ? aimTrans->Position() : hit->point);
 }
 
 void PlayerZombieWitchController::StopShoot() {

@@ -29,6 +29,7 @@ public:
 private:
     void UpdateStatsPrivate() override;
     void DisableStatusPrivate() override { DeactiveLaser(); }
+    bool BreaksWood() const override { return false; }
     ChainLightning& TakeBeam(Entity& hand, Entity& end, bool isReal);
     void AimBeam(const Entity& hand, Entity& end) const;
 

@@ -1,10 +1,8 @@
 #include "game/combat/weapons/ProjectileShooter.h"
 
-#include "engine/core/Random.h"
+#include "game/combat/Damage.h"
 #include "game/combat/presentation/CharacterAudioController.h"
 #include "game/combat/projectiles/BulletBase.h"
-#include "game/combat/weapons/Muzzle.h"
-#include "game/framework/PoolingManager.h"
 
 namespace ragtag {
 
@@ -29,7 +27,7 @@ void ProjectileShooter::SpawnBulletShoot() {
               .angle = Muzzle::ShotAngle(Position() + ToChest, muzzle.Position(), aimTrans->Position()),
               .damage = RandomDame(),
               .isCritical = IsBulletCritical()};
-    if (shot.isCritical) shot.damage *= Random::Range(2, 4);
+    if (shot.isCritical) shot.damage = Damage::Critical(shot.damage);
     ShowFlash(muzzle, shot.angle);
     Fire(shot);
     characterAudioControl->ShotAudioClip(shotSound);
@@ -40,17 +38,9 @@ void ProjectileShooter::ShowFlash(Entity& muzzle, float /*angle*/) {
     Muzzle::Flash(flashBulletNamePrefab, muzzle);
 }
 
-ProjectileShooter::Shot ProjectileShooter::Scattered(Shot shot) const {
-    shot.angle += Random::Range(-angleInscreaseRandomBullet, angleInscreaseRandomBullet);
-    return shot;
-}
-
 BulletBase& ProjectileShooter::Launch(const Shot& shot) const {
-    auto& bullet = Spawn<BulletBase>(bulletNamePrefab, shot.from);
-    bullet.GetEntity().SetRotation(shot.angle);
+    BulletBase& bullet = Muzzle::Launch(bulletNamePrefab, shot);
     if (bulletHitNamePrefab != NamePrefabPool::None) bullet.SetHitVFXName(bulletHitNamePrefab);
-    bullet.SetDame(shot.damage, shot.isCritical);
-    bullet.MoveBullet();
     return bullet;
 }
 

@@ -2,10 +2,9 @@
 #pragma once
 
 #include "game/combat/squad/CharacterZombieBase.h"
+#include "game/combat/weapons/Muzzle.h"
 
 namespace ragtag {
-
-class BulletBase;
 
 /// Left as it is, a shot is a puff of smoke, a flash and one bullet.
 class ProjectileShooter : public CharacterZombieBase {
@@ -15,12 +14,7 @@ public:
     void SpawnBulletShoot() override;
 
 protected:
-    struct Shot {
-        Vec2 from;
-        float angle;
-        std::int64_t damage;
-        bool isCritical;
-    };
+    using Shot = Muzzle::Shot;
 
     explicit ProjectileShooter(std::string_view shotSound) : shotSound(shotSound) {}
 
@@ -28,7 +22,7 @@ protected:
     virtual Entity& NextMuzzle() { return *posSpawnBullet; }
     virtual void ShowFlash(Entity& muzzle, float angle);
     virtual void Fire(const Shot& shot) { Launch(Scattered(shot)); }
-    Shot Scattered(Shot shot) const;
+    Shot Scattered(const Shot& shot) const { return Muzzle::Scattered(shot, angleInscreaseRandomBullet); }
     BulletBase& Launch(const Shot& shot) const;
 
 private:

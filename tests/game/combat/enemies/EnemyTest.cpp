@@ -1,3 +1,6 @@
+#include <set>
+
+#include "engine/audio/AudioMixer.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Physics.h"
 #include "engine/skeleton/SkeletonModel.h"
@@ -93,6 +96,29 @@ TEST_F(EnemyTest, NoCornerIsSafeFromAnyBoss) {
     }
 }
 
+TEST_F(EnemyTest, WhoeverRunsAtABosssWindUpGetsAway) {
+    constexpr float reactionSeconds = 0.35f;
+    for (const BossType type : EnumValues<BossType>) {
+        ZombieBase& boss = Boss(type, At(17, 5));
+        std::set<std::string> dodged;
+        for (int tries = 0; tries < 40 && dodged.size() < 2; ++tries) {
+            game.MoveSquad(At(5, 3));
+            boss.SetPosition(At(8, 3));
+            const auto playing = [&] { return std::string(boss.mainSkeleton->CurrentAnimation()); };
+            game.WaitFor("a wind-up", [&] { return playing().starts_with("attack"); });
+            const std::string attack = *dodged.insert(playing()).first;
+            game.Run(reactionSeconds);
+            game.Steer({0, -1});
+            game.WaitFor("its end", [&] { return playing() != attack; });
+            game.Steer({});
+            EXPECT_EQ(Wounds(), 0) << EnumName(type) << " " << attack;
+            Hero().ReviveFullHealth();
+        }
+        EXPECT_EQ(dodged.size(), 2u) << EnumName(type);
+        boss.SetActive(false);
+    }
+}
+
 TEST_F(EnemyTest, DamageWaitsForTheSpawnAndKillsOnce) {
     ZombieBase& zombie = game.SpawnZombie(ZombieType::Normal, At(18, 5));
     const std::int64_t full = zombie.GetZombieMaxHeath();
@@ -167,10 +193,11 @@ TEST_F(EnemyTest, NoSpawnPushPullOrJumpEndsInAWall) {
     EXPECT_FALSE(IsInWall(jumper));
 }
 
-TEST_F(EnemyTest, ABomberThatIsShotHurtsNobody) {
+TEST_F(EnemyTest, ABomberThatIsShotIsHeardAndHurtsNobody) {
     Zombie(ZombieType::BoomZombie, Hero().Position() + Vec2{2, 0}).Hit(1'000'000);
     game.Run(2);
     EXPECT_EQ(Wounds(), 0);
+    EXPECT_EQ(Mixer().TimesPlayed("ZombieDie"), 1);
 }
 
 TEST_F(EnemyTest, AThrowerLobsThreeFlasksAtWhereItsTargetStood) {
