@@ -13,7 +13,6 @@
 #include "content/screens/home/HomeScreen.h"
 #include "content/screens/items/ItemScreens.h"
 #include "content/screens/level/LevelScreens.h"
-#include "content/screens/level/MissionScreen.h"
 #include "content/screens/rewards/RewardScreens.h"
 #include "content/services/Services.h"
 #include "game/framework/Layers.h"
@@ -25,7 +24,6 @@ void RegisterContent() {
     RegisterScenes();
     RegisterLevels();
     RegisterLevelObjects();
-    RegisterMissionScreen();
     RegisterCommonScreens();
     RegisterHomeScreens();
     RegisterCharacterScreens();

@@ -5,7 +5,6 @@
 #include "engine/navigation/NavGrid.h"
 #include "engine/skeleton/SkeletonModel.h"
 #include "game/level/missions/MissionInLevelController.h"
-#include "game/ui/common/IdleMotion.h"
 
 namespace ragtag {
 namespace {
@@ -40,16 +39,16 @@ void AddObjectToFix(MissionInLevelController& mission) {
 void AddSigns(MissionInLevelController& mission) {
     Entity& root = mission.GetEntity();
     mission.waypoint = AddWaypoint(root, WaypointKind::Mission);
-    mission.arrowObj = root.AddChild("Arrow");
-    // Over the darkness, where it matters most.
-    AddSprite(*mission.arrowObj, "props/common/goal_arrow", {}, SortingLayer::UI).GetEntity().Add<IdleBob>(Vec2{0, 0.22f}, 0.9f);
-    mission.displayRangeCharacterTriggerMissionSpriterender = AddSprite(root, "props/common/range_disc", {}, SortingLayer::Decor, -1);
+    mission.arrowObj = AddGoalArrow(root, {});
+    mission.displayRangeCharacterTriggerMissionSpriterender =
+        AddSprite(root, "props/common/range_disc", {}, SortingLayer::Decor, -1);
 
     constexpr Vec2 barSize{2, 0.3f};
     Entity& bar = root.AddChild("Progress", {0, 4.2f});
     AddSprite(bar, "actors/headbar/frame", {}, SortingLayer::UI).size = barSize + Vec2{0.12f, 0.12f};
     mission.progressObj = bar;
-    mission.fillProgressDoingMissionImage = AddSprite(bar, "actors/headbar/green", {-barSize.x / 2, 0}, SortingLayer::UI, 1);
+    mission.fillProgressDoingMissionImage =
+        AddSprite(bar, "actors/headbar/green", {-barSize.x / 2, 0}, SortingLayer::UI, 1);
     mission.fillProgressDoingMissionImage->size = barSize;
 }
 

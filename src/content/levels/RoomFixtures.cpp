@@ -1,5 +1,6 @@
 #include "content/levels/RoomFixtures.h"
 
+#include "content/actors/ObjectParts.h"
 #include "content/levels/WaypointObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
@@ -19,12 +20,6 @@ namespace {
 
 constexpr Vec2 CellArea{LevelPlan::CellSize, LevelPlan::CellSize};
 
-Entity& AddSensor(Entity& parent, std::string name, Vec2 position) {
-    Entity& sensor = parent.AddChild(std::move(name), position);
-    sensor.layer = Layers::SquadSensor;
-    return sensor;
-}
-
 }  // namespace
 
 void BuildStartSlot(Entity& root) {
@@ -43,9 +38,8 @@ void BuildStartSlot(Entity& root) {
 
 Entity& AddWaveArea(Entity& root, const std::vector<Cell>& cells) {
     const Vec2 middle = LevelPlan::Centre(cells[cells.size() / 2]);
-    Entity& area = AddSensor(root, "WaveArea", middle);
-    for (const Cell cell : cells)
-        area.Add<BoxCollider>(CellArea, LevelPlan::Centre(cell) - middle).AsTrigger();
+    Entity& area = root.AddChild("WaveArea", middle);
+    for (const Cell cell : cells) AddSensor<BoxCollider>(area, CellArea, LevelPlan::Centre(cell) - middle);
     area.Add<ColliderRangeSpawnZombieController>();
     return area;
 }
@@ -78,8 +72,8 @@ GateCompletedController& BuildGate(Entity& root) {
     gate.arrowObj = AddGoalArrow(root, {0, 0.9f});
     gate.waypoint = AddWaypoint(root, WaypointKind::Gate);
 
-    gate.colliderWinObj = AddSensor(root, "Threshold", {0, 0.2f});
-    gate.colliderWinObj->Add<BoxCollider>(Vec2{3.2f, 0.6f}).AsTrigger();
+    gate.colliderWinObj = root.AddChild("Threshold", {0, 0.2f});
+    AddSensor<BoxCollider>(*gate.colliderWinObj, Vec2{3.2f, 0.6f});
     gate.colliderWinObj->Add<ColliderCompletedGate>();
     return gate;
 }
@@ -91,8 +85,8 @@ void AddCover(Entity& root, const LevelPlan& plan) {
     for (const Cell cell : cells) area = area.Including(LevelPlan::Centre(cell));
     area = area.Expanded(LevelPlan::CellSize / 2);
 
-    Entity& cover = AddSensor(root, "Cover", {area.min.x, area.max.y});
-    cover.Add<BoxCollider>(area.Expanded(0.5f).Size(), area.Centre() - cover.LocalPosition()).AsTrigger();
+    Entity& cover = root.AddChild("Cover", {area.min.x, area.max.y});
+    AddSensor<BoxCollider>(cover, area.Expanded(0.5f).Size(), area.Centre() - cover.LocalPosition());
     auto& sprite =
         cover.Add<SpriteRenderer>(fmt::format("rooms/{}/wall_top", plan.theme), SortingLayer::Dark, -1);
     sprite.size = area.Size();

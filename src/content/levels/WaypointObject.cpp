@@ -5,6 +5,12 @@
 #include "game/ui/common/IdleMotion.h"
 
 namespace ragtag {
+namespace {
+
+/// Makes the picture as large as `Waypoint::Radius` says.
+constexpr float BadgeScale = 1.3f;
+
+}  // namespace
 
 Entity& AddWaypoint(Entity& owner, WaypointKind kind) {
     // In the order of the kinds.
@@ -13,6 +19,7 @@ Entity& AddWaypoint(Entity& owner, WaypointKind kind) {
         auto& waypoint = root.Add<Waypoint>();
         waypoint.kind = kind;
         waypoint.badge = root.AddChild("Badge");
+        waypoint.badge->SetLocalScale(BadgeScale);
         waypoint.badge->Add<SpriteRenderer>(
             fmt::format("props/common/{}", marks.at(static_cast<size_t>(kind))), SortingLayer::UI, 1);
         waypoint.arrow = waypoint.badge->AddChild("Arrow");

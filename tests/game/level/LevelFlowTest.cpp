@@ -1,9 +1,15 @@
+#include "content/levels/WaypointObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
 #include "game/combat/enemies/ZombieBase.h"
 #include "game/combat/squad/CharacterZombieBase.h"
 #include "game/framework/GlobalUIInfo.h"
 #include "game/level/flow/PhaseManager.h"
 #include "game/level/flow/ZombieModeManager.h"
+#include "game/level/hud/GamePlayUI.h"
+#include "game/level/hud/Joystick.h"
 #include "game/level/parts/Waypoint.h"
 #include "game/level/room/GateCompletedController.h"
 #include "game/level/room/RoomController.h"
@@ -80,11 +86,47 @@ TEST_F(LevelFlowTest, APointerAlwaysLeadsOn) {
     EXPECT_THAT(pointers(), ElementsAre(testing::Pair(WaypointKind::Gate, testing::_)));
 }
 
+TEST_F(LevelFlowTest, PointersKeepClearOfTheControlsAndOfEachOtherAllTheWayRound) {
+    StartInHall();
+    const auto& hud = GamePlayUI::Instance();
+    std::vector<Rect> covered{RectOf(*hud.zombieProgressObject).ScreenBounds(),
+                              hud.floatingJoystick->background->ScreenBounds()};
+    for (const char* name : {"Shoot", "Item 1", "Item 2", "Item 3", "Settings"})
+        covered.push_back(RectOf(*game.FindControl(name).value().control).ScreenBounds());
+
+    Entity& goal = Phase().GetEntity().AddChild("Goal");
+    std::vector<const Waypoint*> pointers;
+    for (const WaypointKind kind : {WaypointKind::Mission, WaypointKind::Airdrop}) {
+        Entity& pointer = AddWaypoint(goal, kind);
+        pointer.SetActive(true);
+        pointers.push_back(pointer.Get<Waypoint>());
+    }
+    for (int degrees = 0; degrees < 360; degrees += 2) {
+        SCOPED_TRACE(degrees);
+        const Vec2 direction = Vec2::FromAngle(static_cast<float>(degrees));
+        goal.SetPosition(LayoutToWorld(direction * 3000));
+        game.Step();
+        const Vec2 first = WorldToLayout(pointers[0]->badge->Position());
+        const Vec2 second = WorldToLayout(pointers[1]->badge->Position());
+        EXPECT_GT(Distance(first, second), Waypoint::Radius);
+        for (const Vec2 place : {first, second}) {
+            EXPECT_LT(Distance(place.Normalized(), direction), 0.01f);
+            EXPECT_TRUE(ScreenRect().Expanded(1 - Waypoint::Radius).Contains(place));
+            for (const Rect& area : covered)
+                EXPECT_FALSE(area.Expanded(Waypoint::Radius - 1).Contains(place));
+        }
+    }
+}
+
 TEST_F(LevelFlowTest, ABossHoldsTheGateShutAndLeavesASkinToOffer) {
     game.StartLevel(2, {.plan = HallWith("theme", "type Boss\nboss Boss_2 1\ntheme")});
     game.ClearWaves();
     game.WaitFor("the boss", [] { return !Enemies().empty() && !Enemies()[0]->IsSpawning(); });
     EXPECT_FALSE(GateIsOpen());
+    const UIImage& bar = *GamePlayUI::Instance().bossFillImage;
+    EXPECT_EQ(bar.fillAmount, 1);
+    Enemies()[0]->Hit(Enemies()[0]->GetZombieMaxHeath() / 4, false);
+    EXPECT_NEAR(bar.fillAmount, 0.75f, 0.02f);
 
     Enemies()[0]->Dead();
     WalkIntoGate();

@@ -127,7 +127,8 @@ void BuildSlotMachine(Entity& root) {
                                 ? choice.TextButton("TAKE", place, Tone::Green, PrizeButtonSize)
                                 : choice.AdButton("TAKE", place, PrizeButtonSize);
         button.Named(fmt::format("Prize {}", i + 1)).OnClick(machine, [&machine, i] {
-            machine.GetItemButtonClick(i);
+            machine.CheckSlotClick(i);
+            i == Machine::FreeReel ? machine.GetFreeButtonClick() : machine.GetAdsButtonClick();
         });
     }
     choice.IconButton("info", {30, -22}).At(Anchor::TopLeft).OnClick(machine, &Machine::ShowDetailText);

@@ -8,6 +8,7 @@
 #include "game/level/hud/GamePlayUI.h"
 #include "game/level/hud/GameplayMenu.h"
 #include "game/level/hud/Joystick.h"
+#include "game/level/parts/Waypoint.h"
 
 namespace ragtag {
 namespace {
@@ -21,6 +22,7 @@ constexpr std::array<Vec2, 3> ItemPositions{{{-420, 115}, {-372, 312}, {-190, 41
 /// A speech bubble that names the gesture, and below it the keys that do the same.
 void AddHint(const Box& parent, Vec2 position, std::string gesture, std::string keys) {
     const auto bubble = parent.Surface("bubble", position, {400, 140}).Bobbing({0, 6}, 1.4f);
+    bubble.Add<WaypointObstacle>();
     bubble.Label(std::move(gesture), TextStyle::Large, {0, 28}, 350).Plain();
     bubble.Label(std::move(keys), TextStyle::Small, {0, -26}, 350).Plain().Tinted(Color::Hex(0x3d5bc7));
 }
@@ -29,6 +31,7 @@ void AddHint(const Box& parent, Vec2 position, std::string gesture, std::string 
 Piece<UIImage> DressStick(Joystick& stick) {
     const Panel place = Box(stick.GetEntity()).Group("Resting place", StickPosition).At(Anchor::BottomLeft);
     const auto ring = place.Picture("ui/hud/stick_ring");
+    ring.Add<WaypointObstacle>();
     stick.background = ring;
     stick.handle = ring.Picture("ui/hud/stick_knob");
     stick.GetEntity().Add<KeySteer>(stick.handleRange, place);
@@ -63,6 +66,7 @@ void AddTrigger(const Box& content, GamePlayUI& hud) {
     // The guns are its sound.
     trigger.GetEntity().Get<ButtonSound>()->DestroyComponent();
     trigger.Picture("ui/hud/trigger");
+    trigger.Add<WaypointObstacle>();
 
     const Panel hint = place.Group("Hint").Hidden();
     AddHint(hint, {-70, 226}, "Hold to shoot", "or SPACE");
@@ -71,6 +75,7 @@ void AddTrigger(const Box& content, GamePlayUI& hud) {
 
     const auto goal = content.Surface("pill", {0, -150}, {900, 72}).At(Anchor::Top).Hidden();
     goal.Label("Clear the room, then walk into the gate!", TextStyle::Body, {0, 1}, 840);
+    goal.Add<WaypointObstacle>();
     hud.tutorialInforObject = goal;
 }
 
@@ -78,7 +83,9 @@ void AddItemButtons(const Box& content, GamePlayUI& hud) {
     const Panel items = content.Group("Items").At(Anchor::BottomRight);
     hud.useItemButton = items;
     for (int slotID = 0; slotID < std::ssize(ItemPositions); ++slotID) {
-        hud.listUseItemIngameSlot[slotID] = AddItemButton(items, slotID, ItemPositions[slotID]);
+        const auto button = AddItemButton(items, slotID, ItemPositions[slotID]);
+        button.Add<WaypointObstacle>();
+        hud.listUseItemIngameSlot[slotID] = button;
     }
 
     // Missions start by themselves, so this stays away until one asks for it.
@@ -87,6 +94,7 @@ void AddItemButtons(const Box& content, GamePlayUI& hud) {
                              .At(Anchor::BottomRight)
                              .Hidden();
     mission.Add<CanvasGroup>();
+    mission.Add<WaypointObstacle>();
     hud.missionIngameButton = mission;
     hud.handMissionTutorial = mission.Hand({10, -10}).Hidden();
 }
@@ -107,7 +115,8 @@ void AddLevelControls(const Box& content, GameplayMenu& menu, GamePlayUI& hud) {
         .Named("Settings")
         .At(Anchor::TopRight)
         .OnBackKey()
-        .OnClick(menu, [&menu] { menu.OpenSettting(true); });
+        .OnClick(menu, [&menu] { menu.OpenSettting(true); })
+        .Add<WaypointObstacle>();
     AddItemButtons(content, hud);
     // The count locks the buttons above, but the thumbs may already take their places.
     AddCountdown(content, hud);

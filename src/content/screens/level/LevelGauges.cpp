@@ -5,6 +5,7 @@
 #include "game/level/hud/GamePlayUI.h"
 #include "game/level/hud/GameplayMenu.h"
 #include "game/level/hud/PassingBanner.h"
+#include "game/level/parts/Waypoint.h"
 
 namespace ragtag {
 namespace {
@@ -12,6 +13,7 @@ namespace {
 constexpr float Margin = 40;
 /// The middle of the top row, from the window's top edge.
 constexpr float TopRowY = -62;
+constexpr float WiderThanAnyWindow = 5000;
 constexpr float BossWarningSeconds = 3.2f;
 constexpr float KillStreakSeconds = 5;
 
@@ -26,6 +28,7 @@ void AddGoals(const Box& content, GameplayMenu& menu, GamePlayUI& hud) {
 
     const auto goal =
         corner.Label(TextStyle::Body, {58, -76}, 400).AlignLeft().Tinted(Palette::Gold).Hidden();
+    goal.Add<WaypointObstacle>();
     const auto box = goal.Picture("ui/hud/checkbox", {-34, 0}).At(Anchor::Left);
     hud.MissionText = {goal, box.Icon("tick", {5, 6}, 54).Tinted(Palette::Green).Hidden()};
 
@@ -58,10 +61,8 @@ void AddKillBar(const Box& content, GamePlayUI& hud) {
 void AddBossWarning(const Box& parent) {
     const Panel warning = parent.Group("Warning", {0, 210});
     MakePassing(warning, BossWarningSeconds);
-    // Wider than any window.
-    constexpr float width = 5000;
-    warning.Group("Edge", {}, {width, 196}).Add<UIImage>().color = Palette::Ink.WithAlpha(0.6f);
-    warning.Group("Band", {}, {width, 168}).Add<UIImage>().color = Color::Hex(0xe0304f, 0.8f);
+    warning.Group("Edge", {}, {WiderThanAnyWindow, 196}).Add<UIImage>().color = Palette::Ink.WithAlpha(0.6f);
+    warning.Group("Band", {}, {WiderThanAnyWindow, 168}).Add<UIImage>().color = Color::Hex(0xe0304f, 0.8f);
     warning.Label("BOSS INCOMING", TextStyle::Huge, {0, 2}, 960).Pulsing(0.04f, 0.6f);
     for (const float x : {-600.0f, 600.0f}) warning.Icon("ui/hud/warning", {x, 4}, 128).Pulsing(0.14f, 0.6f);
 }
@@ -80,11 +81,13 @@ void AddBossBar(const Box& content, GamePlayUI& hud) {
 }  // namespace
 
 void AddLevelGauges(const Box& content, GameplayMenu& menu, GamePlayUI& hud) {
+    content.Group("Top row", {0, TopRowY}, {WiderThanAnyWindow, 100}).At(Anchor::Top).Add<WaypointObstacle>();
     AddGoals(content, menu, hud);
     AddKillBar(content, hud);
 
     const auto clock = content.Label(TextStyle::Title, {36, -146}).At(Anchor::Top).Hidden();
     clock.Icon("clock", {-148, 4}, 72);
+    clock.Group("Room", {-36, 0}, {320, 80}).Add<WaypointObstacle>();
     hud.timeText = clock;
 
     const auto streak =

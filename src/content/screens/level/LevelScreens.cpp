@@ -34,6 +34,7 @@ void BuildGameplayMenu(Entity& root) {
 void RegisterLevelScreens() {
     RegisterScreen(GlobalUIInfo::GameplayMenu, BuildGameplayMenu);
     RegisterScreen(GlobalUIInfo::HomeMenu, BuildGameplayMenu);
+    RegisterScreen(GlobalUIInfo::MissionIngamePopup, BuildMissionIngamePopup);
     RegisterScreen(GlobalUIInfo::WinPopup, BuildWinPopup);
     RegisterScreen(GlobalUIInfo::LosePopup, BuildLosePopup);
     RegisterScreen(GlobalUIInfo::RevivePopup, BuildRevivePopup);

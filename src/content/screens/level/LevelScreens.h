@@ -1,4 +1,4 @@
-/// The screens of a level: the menu with its display and controls, and the results.
+/// The screens of a level: the menu with its display and controls, the mission's and the results.
 #pragma once
 
 namespace ragtag {
@@ -10,6 +10,7 @@ class GamePlayUI;
 
 void RegisterLevelScreens();
 
+void BuildMissionIngamePopup(Entity& root);
 void BuildWinPopup(Entity& root);
 void BuildLosePopup(Entity& root);
 void BuildRevivePopup(Entity& root);

@@ -1,6 +1,7 @@
 #include "game/combat/presentation/CanvasCharacterController.h"
 
 #include "game/combat/presentation/StatsCharacterItemSlotController.h"
+#include "game/level/hud/GamePlayUI.h"
 
 namespace ragtag {
 
@@ -13,17 +14,20 @@ void CanvasCharacterController::OnCreate() {
 
 void CanvasCharacterController::UpdateDisplayHealth(float current, float max) {
     HealthBar::UpdateDisplayHealth(current, max);
+    if (isBoss && GamePlayUI::Exists()) GamePlayUI::Instance().CheckBossProgress(current, max);
 }
 
 void CanvasCharacterController::ActiveBuffAndDebuff(BuffDebuffType type, float time) {
     for (Slot* slot : listStatsSlot) {
-        if (slot->typeStatus == Slot::TypeStatus::BuffAndDebuff && slot->type == type) return slot->Active(time);
+        if (slot->typeStatus == Slot::TypeStatus::BuffAndDebuff && slot->type == type)
+            return slot->Active(time);
     }
 }
 
 void CanvasCharacterController::ActiveItem(ItemIngameType type, float time) {
     for (Slot* slot : listStatsSlot) {
-        if (slot->typeStatus == Slot::TypeStatus::Item && slot->itemIngameType == type) return slot->Active(time);
+        if (slot->typeStatus == Slot::TypeStatus::Item && slot->itemIngameType == type)
+            return slot->Active(time);
     }
 }
 

@@ -40,6 +40,8 @@ public:
     /// Where a strip of that many cells stands to show this one. The cell lies as far the other way on it.
     static Vec2 StripPosition(int cell, int cells);
 
+    int IndexSlot() const { return indexSlot; }
+    void SetIndexSlot(int index) { indexSlot = index; }
     void SetSlotPremium(bool premium);
     void SlotClick(bool selected);
     void SetDataForBoosterItem(const std::vector<BoosterItemRewardConfig>& prizes);
@@ -56,6 +58,7 @@ private:
     int Cells() const { return static_cast<int>(valueText.size()); }
     Routine Scroll(int steps);
 
+    int indexSlot = 0;
     int indexCurrentSlotScroll = 0;
     bool isScrollDone = false;
     bool isSlotPremium = false;

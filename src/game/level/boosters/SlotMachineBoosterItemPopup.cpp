@@ -25,6 +25,7 @@ PrizeTable Drawn(const PrizeTable& table) {
 void SlotMachineBoosterItemPopup::OnCreate() {
     SingletonUI::OnCreate();
     for (int i = 0; i < ReelCount; ++i) {
+        listBoosterItemSlotMachineSlot[i]->SetIndexSlot(i);
         listBoosterItemSlotMachineSlot[i]->SetSlotPremium(i != FreeReel);
         listBoosterItemSlotMachineSlot[i]->onScrollDone.Add(*this, &SlotMachineBoosterItemPopup::CheckReels);
     }
@@ -105,25 +106,32 @@ void SlotMachineBoosterItemPopup::ShowDetailText() {
 }
 
 void SlotMachineBoosterItemPopup::CheckSlotClick(int id) {
-    for (int i = 0; i < ReelCount; ++i) listBoosterItemSlotMachineSlot[i]->SlotClick(i == id);
+    idClick = id;
+    for (const auto& reel : listBoosterItemSlotMachineSlot) reel->SlotClick(reel->IndexSlot() == id);
 }
 
-void SlotMachineBoosterItemPopup::GetItemButtonClick(int id) {
-    CheckSlotClick(id);
-    if (id == FreeReel) return GetItem(id);
-    const auto claim = [this, id](bool watched) {
-        if (watched) GetItem(id);
+void SlotMachineBoosterItemPopup::GetFreeButtonClick() { Claim(true); }
+
+void SlotMachineBoosterItemPopup::GetAdsButtonClick() {
+    const auto onAnswer = [this, chosen = idClick](bool watched) {
+        if (!watched) return;
+        CheckSlotClick(chosen);
+        Claim(false);
     };
-    API::Instance().ShowReward({*this, claim}, AnalyticID::RewardPlaceID::GetItemBoosterAfterMission);
+    API::Instance().ShowReward({*this, onAnswer}, AnalyticID::RewardPlaceID::GetItemBoosterAfterMission);
 }
 
-void SlotMachineBoosterItemPopup::GetItem(int reel) {
+void SlotMachineBoosterItemPopup::Claim(bool isFree) {
     // One prize for each opening, however taps and ads cross.
     if (!IsActiveAndEnabled() || IsClosing()) return;
-    PrizeOf(reel).Grant(reel == FreeReel);
+    GetItem(isFree);
+    Close();
+}
+
+void SlotMachineBoosterItemPopup::GetItem(bool isFree) {
+    PrizeOf(idClick).Grant(isFree);
     PostEvent(EventID::UpdateData, this);
     PostEvent(EventID::UpdateItem, this);
-    Close();
 }
 
 }  // namespace ragtag

@@ -28,10 +28,11 @@ public:
     PrizeTable premiumRewardConfig;
 
     void Init(const UIArgs& args) override;
-    /// The prize button under that reel.
-    void GetItemButtonClick(int id);
     /// Marks that reel as the chosen one.
     void CheckSlotClick(int id);
+    /// Both claim the chosen reel's prize and close the machine.
+    void GetFreeButtonClick();
+    void GetAdsButtonClick();
     /// Shows or hides what the prizes do.
     void ShowDetailText();
     /// What that reel stops on, once the machine has started.
@@ -47,12 +48,14 @@ private:
     Routine StartReels();
     bool AllReelsDone() const;
     void CheckReels();
-    void GetItem(int reel);
+    void Claim(bool isFree);
+    void GetItem(bool isFree);
 
     PrizeTable currentNormalRewardConfig;
     PrizeTable currentPremiumRewardConfig;
     std::vector<int> listIdRewardNormal;
     std::array<int, ReelCount> answer{};
+    int idClick = FreeReel;
     bool isShowDetailText = false;
 };
 

@@ -19,6 +19,12 @@ namespace {
 constexpr float WinScreenDelay = 1;
 constexpr float ReviveScreenDelay = 2;
 
+/// The settings may have opened in this very frame. They only end their pause when the player closes them.
+void CloseEveryPopup(Component& level) {
+    CanvasManager::PopAllLayer(eUILayer::Popup);
+    if (Time::Scale() == 0) PostEvent(EventID::ContinueGame, &level);
+}
+
 }  // namespace
 
 void ZombieModeManager::OnCreate() {
@@ -93,7 +99,7 @@ void ZombieModeManager::Win() {
 }
 
 void ZombieModeManager::ShowWin() {
-    CanvasManager::PopAllLayer(eUILayer::Popup);
+    CloseEveryPopup(*this);
     if (isNewHaveSkinUnlock && isFreeSkin) {
         CanvasManager::Push(GlobalUIInfo::NewUnlockItemPopup, {idCharForSkin, idNewSkinUnlock, true});
     } else {
@@ -114,7 +120,7 @@ void ZombieModeManager::Lose() {
 }
 
 void ZombieModeManager::ShowLose() {
-    CanvasManager::PopAllLayer(eUILayer::Popup);
+    CloseEveryPopup(*this);
     CanvasManager::Push(GlobalUIInfo::RevivePopup);
 }
 

@@ -14,8 +14,6 @@ public:
     void Continue();
 
     void OnEnable() override { StartRoutine(Count()); }
-    /// The time scale outlives the scene, so a count that is cut short must not leave it at zero.
-    void OnDisable() override { Time::SetScale(1); }
 
 private:
     Routine Count();

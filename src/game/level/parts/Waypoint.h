@@ -7,15 +7,33 @@ namespace ragtag {
 
 enum class WaypointKind { Gate, Mission, Teammate, Airdrop, Zombies };
 
+/// It moves inwards from the edge as far as it must to be clear of the display and of older pointers.
 class Waypoint : public Component {
 public:
+    /// From the middle of the badge to the tip of its arrow, in layout units.
+    static constexpr float Radius = 72;
+
     WaypointKind kind = WaypointKind::Gate;
-    /// Stays upright at the edge of the view and carries `arrow`, which turns.
+    /// Stays upright and carries `arrow`, which turns.
     Ref<Entity> badge;
     Ref<Entity> arrow;
 
-    void OnEnable() override { OnLateFrame(); }
+    void OnEnable() override;
+    void OnDisable() override;
     void OnLateFrame() override;
+
+private:
+    float ClearDistance(Vec2 direction) const;
+
+    /// Of the badge from the middle of the screen, in layout units.
+    float distance = 0;
+};
+
+/// Marks the rectangle of its entity, a part of the level's display, as no place for a pointer.
+class WaypointObstacle : public Component {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace ragtag

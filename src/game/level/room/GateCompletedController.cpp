@@ -6,18 +6,18 @@
 #include "game/framework/Layers.h"
 #include "game/level/flow/PhaseManager.h"
 #include "game/level/flow/ZombieModeManager.h"
-#include "game/level/parts/PointerEvents.h"
+#include "game/level/parts/WaypointEvents.h"
 
 namespace ragtag {
 
 void GateCompletedController::OnEnable() {
-    ListenForPointerEvents({*this, &GateCompletedController::HidePointer},
-                           {*this, &GateCompletedController::ShowPointer});
+    ListenForWaypointEvents({*this, &GateCompletedController::HidePointer},
+                            {*this, &GateCompletedController::ShowPointer});
 }
 
 void GateCompletedController::OnDisable() {
-    StopListeningForPointerEvents({*this, &GateCompletedController::HidePointer},
-                                  {*this, &GateCompletedController::ShowPointer});
+    StopListeningForWaypointEvents({*this, &GateCompletedController::HidePointer},
+                                   {*this, &GateCompletedController::ShowPointer});
 }
 
 void GateCompletedController::SetOpenGate(bool open) {

@@ -7,7 +7,7 @@
 #include "game/level/flow/ZombieModeManager.h"
 #include "game/level/hud/GamePlayUI.h"
 #include "game/level/missions/MissionInLevelController.h"
-#include "game/level/parts/PointerEvents.h"
+#include "game/level/parts/WaypointEvents.h"
 #include "game/level/room/GroundPosSpawnZombieController.h"
 
 namespace ragtag {
@@ -18,13 +18,13 @@ constexpr int KillsPerStreakBanner = 20;
 }  // namespace
 
 void RoomController::OnEnable() {
-    ListenForPointerEvents({*this, &RoomController::HideMissionPointer},
-                           {*this, &RoomController::ShowMissionPointer});
+    ListenForWaypointEvents({*this, &RoomController::HideMissionPointer},
+                            {*this, &RoomController::ShowMissionPointer});
 }
 
 void RoomController::OnDisable() {
-    StopListeningForPointerEvents({*this, &RoomController::HideMissionPointer},
-                                  {*this, &RoomController::ShowMissionPointer});
+    StopListeningForWaypointEvents({*this, &RoomController::HideMissionPointer},
+                                   {*this, &RoomController::ShowMissionPointer});
 }
 
 void RoomController::OnStart() {

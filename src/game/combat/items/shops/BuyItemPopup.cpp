@@ -48,9 +48,8 @@ void BuyItemPopup::AdsButtonClick() {
 }
 
 void BuyItemPopup::CloseButtonClick() {
+    // The level stays halted for as long as this screen is open, and then for the countdown.
     PostEvent(EventID::ContinueGame, this);
-    // The zombies get no free moment behind the closing screen: the countdown starts the clock again.
-    Time::SetScale(0);
     Close();
 }
 
