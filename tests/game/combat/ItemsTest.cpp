@@ -140,6 +140,28 @@ TEST_F(ItemsTest, FrostSlowsAZombieUntilItLeavesOrTheIceMelts) {
     EXPECT_NEAR(speedAfter(1), 0.1f, 1e-4f);
 }
 
+TEST_F(ItemsTest, AZombieOnTwoPatchesOfFrostThawsWithTheSecond) {
+    StartInHall();
+    const ZombieBase& zombie = Dummy(At(12, 4));
+    for (int patch = 0; patch < 2; ++patch) {
+        Spawn<FreezeAreaItemController>(NamePrefabPool::FreezeAreaItem, At(12, 4)).ActiveFreeze();
+        game.Run(3.5f);
+    }
+    EXPECT_TRUE(zombie.isFreeze);
+    game.Run(3);
+    EXPECT_FALSE(zombie.isFreeze);
+}
+
+TEST_F(ItemsTest, AGiftThatComesDuringTheCoolDownIsReadyAtOnce) {
+    SetStock(Shockware, 3);
+    StartInHall();
+    auto& level = ZombieModeManager::Instance();
+    game.Tap("Item 3");
+    level.CollectItemSlot3(BlackHole);
+    game.Tap("Item 3");
+    EXPECT_EQ(level.usedItemCount, 2);
+}
+
 TEST_F(ItemsTest, TheBlackHoleGathersZombiesAndLetsThemGo) {
     StartInHall();
     const Vec2 hole = At(9, 4);

@@ -1,6 +1,7 @@
 #include "content/screens/achievements/AchievementScreens.h"
 
 #include "content/screens/kit/Kit.h"
+#include "game/level/parts/Waypoint.h"
 #include "game/meta/achievements/AchievementPopup.h"
 #include "game/meta/achievements/AchievenmentStack.h"
 #include "game/meta/achievements/AchivementController.h"
@@ -59,6 +60,7 @@ void BuildRow(Entity& root) {
 
 void BuildNotice(Entity& root) {
     root.Add<RectTransform>(NoticeSize);
+    root.Add<WaypointObstacle>();
     auto& view = root.Add<UIAchievement>();
     const auto plate = Box(root).Inset({}, NoticeSize);
     plate.Glow({-194, 0}, 170, Palette::Gold.WithAlpha(0.7f));

@@ -3,6 +3,7 @@
 #include "content/screens/kit/Kit.h"
 #include "game/framework/PoolingManager.h"
 #include "game/framework/TransitionFX.h"
+#include "game/level/parts/Waypoint.h"
 #include "game/ui/common/AddItemEffectManager.h"
 #include "game/ui/common/DetailItemPopup.h"
 #include "game/ui/common/ToastMgr.h"
@@ -63,6 +64,7 @@ void AddToast(Entity& managers) {
     auto& toast = canvas.Add<ToastMgr>();
     toast.toastText = bubble.Paragraph("", TextStyle::Body, {0, 5}, {930, 100}).Plain();
     toast.panel = bubble.Add<CanvasGroup>();
+    bubble.Add<WaypointObstacle>();
 }
 
 void AddScreenStack(Entity& scene) { AddCanvas(scene, "Screens", CanvasOrder::Menu).Add<CanvasManager>(); }
