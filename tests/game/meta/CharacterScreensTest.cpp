@@ -87,6 +87,15 @@ TEST_F(CharacterScreensTest, TheAdUpgradeIsOnlyForTheHeroUpgradedLast) {
     EXPECT_EQ(LevelOf(ShotgunId), 1);
 }
 
+TEST_F(CharacterScreensTest, TheFireRateIsInShotsASecond) {
+    const CharacterPopup& screen = OpenHeroes({Gatling, Witch});
+    for (const auto& [hero, rate] :
+         {std::pair{"Hero 0", "2.5/s"}, {"Hero 5", "8.3/s"}, {"Hero 9", "Nonstop"}}) {
+        game.Tap(hero);
+        EXPECT_EQ(screen.txtSpeedShoot->Text(), rate);
+    }
+}
+
 TEST_F(CharacterScreensTest, ThePreviewFollowsTheHeroAndSkinOnShow) {
     CharacterPopup& screen = OpenHeroes();
     const HeroFigure& figure = *screen.figure;

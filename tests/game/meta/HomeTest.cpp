@@ -14,6 +14,7 @@ namespace {
 
 using namespace GlobalUIInfo;
 using enum CharacterNameType;
+using testing::Contains;
 using testing::ElementsAre;
 
 class HomeTest : public MetaTest {
@@ -48,6 +49,14 @@ TEST_F(HomeTest, ARescuedHeroIsOfferedFirstAndTheSkinWaitsForTheNextVisit) {
     EXPECT_FALSE(game.IsOpen(NewSkinPopup));
 }
 
+TEST_F(HomeTest, AHeroWhoHasJoinedSinceTheRescueIsNotChargedFor) {
+    HomePopup::Statics() = {.newCharacterAvailable = true, .newCharacterRescueID = ShotgunId};
+    Data().SetDiamond(1000);
+    OpenHome(5, {Shotgun});
+    game.Tap("Recruit");
+    EXPECT_EQ(Data().Diamond(), 1000);
+}
+
 TEST_F(HomeTest, AnEarlySkinIsFreeAndCannotBeDeclined) {
     HomePopup::Statics() = {.newSkin = true, .idNewSkin = 2};
     OpenHome(4);
@@ -74,6 +83,7 @@ TEST_F(HomeTest, TheLotteryOpensOnceForItsLevelWithTheDailyRewardOnTop) {
 TEST_F(HomeTest, EveryTileOpensItsScreenAndTheBackKeyClosesIt) {
     OpenHome(5);
     const std::pair<const char*, std::string_view> tiles[] = {
+        {"Settings", SettingPopup},   {"More coins", IAPShopPopup},   {"More diamonds", IAPShopPopup},
         {"Heroes", CharacterPopup},   {"Items", ShopItemIngamePopup}, {"Shop", IAPShopPopup},
         {"Spin", SpinPopup},          {"Gifts", PersonalPopup},       {"Awards", AchievementPopup},
         {"Levels", SelectLevelPopup}, {"Bosses", BossListPopup},      {"Rooms", DecorPopup}};
@@ -83,6 +93,40 @@ TEST_F(HomeTest, EveryTileOpensItsScreenAndTheBackKeyClosesIt) {
         game.Press(Key::Escape);
         ASSERT_TRUE(game.RunUntil([] { return !CanvasManager::IsPopupShow(); }, 1)) << tile;
     }
+}
+
+TEST_F(HomeTest, TheBackKeyClosesEachScreenThatOpensByItself) {
+    const auto expectBackCloses = [this](std::string_view screen) {
+        game.WaitForScreen(screen);
+        game.Run(2);
+        if (screen == LotteryPopup) game.Tap("Free box 1");
+        // The way out shows late on some of them.
+        game.Run(3.5f);
+        game.Press(Key::Escape);
+        EXPECT_TRUE(game.RunUntil([] { return !CanvasManager::IsPopupShow(); }, 3)) << screen;
+    };
+    const int level = RemoteConfigManager::Instance().lotteryConfig.LevelShowLottery.back();
+    HomePopup::Statics() = {
+        .newCharacterAvailable = true, .newCharacterRescueID = ShotgunId, .newSkin = true, .idNewSkin = 2};
+    OpenHome(level + 1);
+    expectBackCloses(NewCharacterPopup);
+    game.LoadMainScene();
+    expectBackCloses(NewSkinPopup);
+
+    Data().SetLevelShowLottery(0);
+    game.LoadMainScene();
+    expectBackCloses(LotteryPopup);
+
+    Data().SetDay(0);
+    game.LoadMainScene();
+    expectBackCloses(DailyRewardPopup);
+}
+
+TEST_F(HomeTest, APlayerWhoHasWonEveryLevelIsOfferedTheLastOneAgain) {
+    game.OpenHome(GameConfiguration::TotalLevel + 1);
+    EXPECT_THAT(game.Texts(), Contains("LEVEL 100"));
+    game.Tap("PLAY");
+    EXPECT_THAT(game.Texts(), Contains("LEVEL 100"));
 }
 
 TEST(HomeLayoutTest, NoControlCoversTheSquadInAnyLevel) {
@@ -199,6 +243,7 @@ TEST_F(HomeTest, OnlyLevelsThatWereReachedCanBeChosen) {
     EXPECT_FALSE(game.FindControl("Level 6"));
     game.Tap("Level 2");
     EXPECT_EQ(Data().CurrentLevel(), 1);
+    EXPECT_TRUE(game.RunUntil([] { return GameplayMenu::Statics().isGamePlay; }));
 }
 
 TEST_F(HomeTest, PagesTurnOnAFlickAndOtherwiseSnapToTheNearest) {

@@ -9,7 +9,7 @@
 #include "game/meta/shop/IAPShopPopup.h"
 #include "game/services/ResetTimer.h"
 #include "game/services/remote/RemoteConfigManager.h"
-#include "support/GameTest.h"
+#include "support/MetaTest.h"
 
 namespace ragtag {
 namespace {
@@ -18,7 +18,7 @@ using namespace std::chrono;
 using testing::Contains;
 using testing::StartsWith;
 
-class RewardScreensTest : public GameTest {
+class RewardScreensTest : public MetaTest {
 protected:
     /// Long enough for any coins to fly in.
     static constexpr float Settle = 3;
@@ -61,7 +61,6 @@ protected:
         return control && control->name == name;
     }
     void SetClock(year_month_day date, seconds time) { game.Clock().now = local_days(date) + time; }
-    GameData& Data() { return game.Data(); }
     static RemoteRecords& Remote() { return RemoteConfigManager::Instance(); }
 };
 
@@ -190,6 +189,13 @@ TEST_F(LotteryTest, OneBoxIsFreeAndTheLastHoldsTheBestPrize) {
     EXPECT_EQ(Data().Coin(), 300);
     EXPECT_NE(Data().GetSkinByIdCharacter(0), 0);
     EXPECT_EQ(Data().CountRewardLottery(), 0);
+}
+
+TEST_F(LotteryTest, ClosingBehindTheShopLeavesTheBannerOffItsTabs) {
+    BaseUIMenu& lottery = Open(GlobalUIInfo::LotteryPopup);
+    Open(GlobalUIInfo::IAPShopPopup);
+    lottery.Pop();
+    EXPECT_FALSE(game.Ads().bannerShowing);
 }
 
 TEST_F(LotteryTest, ABoxPaysThoughTheScreenOrTheGameClosesBeforeItsLidIsOff) {

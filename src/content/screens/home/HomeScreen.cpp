@@ -70,10 +70,12 @@ void AddRewardColumn(const Box& frame, HomePopup& home, GamePlayUI& hud) {
 }
 
 void AddLevelSelector(const Box& frame, HomePopup& home) {
-    constexpr Vec2 size{440, 76};
+    constexpr Vec2 size{440, 92};
     const auto selector = frame.Surface("pill", {Margin + size.x / 2, TopRowY}, size).At(Anchor::TopLeft);
     home.worldObject = selector;
-    home.worldText = selector.Label(TextStyle::Body, {}, 250);
+    // Its number is that of the level before the one on the play button.
+    home.worldText = selector.Label(TextStyle::Body, {0, 13}, 250);
+    selector.Label("CLEARED", TextStyle::Tiny, {0, -22}).Tinted(Palette::Green);
     home.arrowAvailable = &GetSprite("ui/home/step_on");
     home.arrowNotAvailable = &GetSprite("ui/home/step_off");
 

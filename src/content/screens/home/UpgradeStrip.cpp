@@ -61,7 +61,7 @@ void AddCard(const Box& strip, int rosterIndex) {
     upgrade.commingSoon = offer;
     AddOffer(offer, upgrade, id);
     upgrade.avatarImage = AddHeroIcon(card, {-78, 40}, {116, 116});
-    upgrade.nameSkinText = card.Label(TextStyle::Small, {TextX, 76}, 160);
+    upgrade.nameSkinText = card.Label(TextStyle::Small, {TextX, 76}, 146);
     AddStats(card, upgrade, id);
     upgrade.displayCharDoAnim = AddSparkles(card, {-70, 0}, {80, 120}, 7);
 }

@@ -80,7 +80,7 @@ void FillDiamondPage(IAPShopPopup& shop, const Box& page) {
     uses.Label("Diamonds get you", TextStyle::Large, {0, 254}).Tinted(Palette::Cyan);
     const Panel grid = uses.Grid({0, -40}, 2, {330, 256});
     for (const auto& [picture, name] : {std::pair{"heroes/witch/icon", "Heroes"},
-                                        {"heroes/pistol.B2/icon", "Skins"},
+                                        {"ui/shop/chest", "Coins"},
                                         {"ui/icons/power_up", "Upgrades"},
                                         {"ui/icons/rocket_rain", "Items"}}) {
         const Panel use = grid.Group(name);

@@ -23,9 +23,15 @@ void ReportStart() {
 
 }  // namespace
 
+int LevelZombieManager::LevelNumber() {
+    return std::clamp(GameData::I()->CurrentLevel() + 1, 1, GameConfiguration::TotalLevel);
+}
+
+std::string LevelZombieManager::LevelLabel() { return fmt::format("LEVEL {}", LevelNumber()); }
+
 void LevelZombieManager::OnCreate() {
     SingletonComponent::OnCreate();
-    if (!IsDestroyed()) Load(std::clamp(GameData::I()->CurrentLevel() + 1, 1, GameConfiguration::TotalLevel));
+    if (!IsDestroyed()) Load(LevelNumber());
 }
 
 void LevelZombieManager::Load(int indexLevel) {

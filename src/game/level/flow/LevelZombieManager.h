@@ -11,6 +11,11 @@ class LevelZombieManager : public SingletonComponent<LevelZombieManager> {
 public:
     static constexpr std::string_view linkResoureLevel = "Levels/Level_";
 
+    /// The level that is loaded, counted from 1. A player who has won the last level plays it again.
+    static int LevelNumber();
+    /// "LEVEL 7".
+    static std::string LevelLabel();
+
     void OnCreate() override;
     void Load(int indexLevel);
     /// The same behind a fade.

@@ -3,6 +3,7 @@
 #include "engine/ui/UIText.h"
 #include "game/config/GameConfiguration.h"
 #include "game/framework/CanvasManager.h"
+#include "game/level/flow/LevelZombieManager.h"
 #include "game/level/flow/PhaseManager.h"
 #include "game/level/flow/ZombieModeManager.h"
 #include "game/level/hud/GamePlayUI.h"
@@ -117,8 +118,7 @@ void GameplayMenu::CheckContent() {
 }
 
 void GameplayMenu::SetLevelText(LevelType type) {
-    levelText->SetText(type == LevelType::Bonus ? "LEVEL BONUS"
-                                                : fmt::format("LEVEL {}", GameData::I()->CurrentLevel() + 1));
+    levelText->SetText(type == LevelType::Bonus ? "LEVEL BONUS" : LevelZombieManager::LevelLabel());
     GamePlayUI::Instance().SetLevelInfor(type);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/UIText.h"
 #include "game/config/GameConfiguration.h"
+#include "game/level/flow/LevelZombieManager.h"
 #include "game/level/flow/PhaseManager.h"
 #include "game/level/flow/ZombieModeManager.h"
 #include "game/meta/characters/HeroFigure.h"
@@ -16,7 +17,7 @@ void ResultPopup::ShowSummary() {
     GameData& data = *GameData::I();
     const int leader = GameConfiguration::listIDCharacter.front();
     hero->Show(leader, data.GetSkinByIdCharacter(leader));
-    levelText->SetText(fmt::format("LEVEL {}", LevelNumber()));
+    levelText->SetText(LevelZombieManager::LevelLabel());
 
     const double survived = Time::Now() - PhaseManager::Instance().startSurvivalTime;
     txt_SuvialTime->SetText(AbbrevationUtility::AbbrevationTimeAuto(static_cast<float>(survived)));

@@ -19,7 +19,7 @@ protected:
     static constexpr int FlyingIcons = 10;
     static constexpr float IconStartScale = 0.6f;
 
-    /// As the player counts: from 1.
+    /// For analytics: counted from 1, and one past the last level for a player who has won them all.
     static int LevelNumber();
     /// Also records a best score.
     void ShowSummary();

@@ -4,23 +4,19 @@
 #include "engine/ui/Button.h"
 #include "game/framework/EventDispatcher.h"
 #include "game/meta/achievements/AchievementManager.h"
-#include "game/ui/common/AddItemEffectManager.h"
+#include "game/meta/rewards/Prize.h"
 #include "game/ui/common/ItemResourceData.h"
 
 namespace ragtag {
 namespace {
 
-constexpr int FlyingIcons = 10;
 constexpr float SlideX = -1200;
 constexpr float SlideSeconds = 0.3f;
 
-ItemResourceType CurrencyOf(const AchievementInfromation& design) {
-    return design.achievementRewardType == AchievementRewardType::Coin ? ItemResourceType::Coin
-                                                                       : ItemResourceType::Diamond;
-}
-
-std::int64_t AmountOf(const AchievementInfromation& design) {
-    return static_cast<std::int64_t>(design.rewardValue);
+Prize PrizeOf(const AchievementInfromation& design) {
+    const bool paysCoins = design.achievementRewardType == AchievementRewardType::Coin;
+    return {paysCoins ? ItemResourceType::Coin : ItemResourceType::Diamond,
+            static_cast<std::int64_t>(design.rewardValue)};
 }
 
 }  // namespace
@@ -64,8 +60,9 @@ void UIAchievement::ShowDetails(const AchievementInfromation& design, const Achi
     const bool isPaid = state.Achieved && state.Collected;
     RewardContent->SetActive(!isPaid);
     AfterRewardContent->SetActive(isPaid);
-    RewardValue->SetText(std::to_string(AmountOf(design)));
-    RewardIcon->sprite = IconOf(CurrencyOf(design));
+    const Prize prize = PrizeOf(design);
+    RewardValue->SetText(std::to_string(prize.amount));
+    RewardIcon->sprite = IconOf(prize.type);
     ClaimButton->interactable = state.IsClaimable();
 }
 
@@ -73,8 +70,7 @@ void UIAchievement::Claim() {
     auto& manager = AchievementManager::Instance();
     if (!manager.States[index].IsClaimable()) return;
     manager.States[index].Collected = true;
-    const AchievementInfromation& design = manager.AchievementList[index];
-    AddItemEffectManager::Instance().ShowItemsUI(CurrencyOf(design), AmountOf(design), FlyingIcons);
+    PrizeOf(manager.AchievementList[index]).Grant(*this);
     StartRoutine(SlideToEnd());
     PostEvent(EventID::UpdateData, this);
     Set(index);

@@ -42,7 +42,7 @@ void CharacterPopup::OnEnable() {
 }
 
 void CharacterPopup::OnDisable() {
-    if (API::Exists()) API::Instance().ShowBanner(BannerPosition::Bottom, AnalyticID::BannerPlaceID::None);
+    if (API::Exists()) API::Instance().ShowBanner();
     RemoveListener(EventID::UpdateData, {*this, &CharacterPopup::CheckShowButtonUpgrade});
 }
 

@@ -1,4 +1,6 @@
 /// What the hero screen's labels, cells and buttons show for the hero and the skin on view.
+#include "engine/skeleton/Rig.h"
+#include "game/combat/presentation/CharacterState.h"
 #include "game/config/GameConfiguration.h"
 #include "game/meta/characters/CharacterPopup.h"
 #include "game/meta/characters/ItemCharacterUI.h"
@@ -14,12 +16,19 @@ using AbbrevationUtility::AbbreviateNumber;
 // The values at which each gauge is half full.
 constexpr float MiddlingDamage = 90;
 constexpr float MiddlingHealth = 500;
-constexpr float MiddlingShootSpeed = 1;
+constexpr float MiddlingFireRate = 2.5f;
 
 /// Stats grow without end, so a gauge only ever approaches full.
 float GaugeFill(auto value, float middling) {
     const float root = std::sqrt(static_cast<float>(value) / middling);
     return root / (root + 1);
+}
+
+/// `shootSpeed` only scales the shooting animation, whose events are the shots. Zero for a flame or a beam.
+float ShotsPerSecond(const CharConfig& hero) {
+    const Rig::Animation* cycle = GetRig(hero.skeletonDataAsset).FindAnimation(CharacterState::Shoot);
+    return cycle ? hero.FirstRow().shootSpeed * static_cast<float>(cycle->events.size()) / cycle->duration
+                 : 0;
 }
 
 }  // namespace
@@ -43,8 +52,12 @@ void CharacterPopup::SetUI() {
         CharacterStatsUpgradeFormula(base.maxHealth, base.upgradeHealthCoefficient, level);
     showStat(*txtDamage, *damageGauge, AbbreviateNumber(damage), GaugeFill(damage, MiddlingDamage));
     showStat(*txtHeath, *healthGauge, AbbreviateNumber(health), GaugeFill(health, MiddlingHealth));
-    showStat(*txtSpeedShoot, *speedShootGauge, fmt::format("{}", base.shootSpeed),
-             GaugeFill(base.shootSpeed, MiddlingShootSpeed));
+    if (const float rate = ShotsPerSecond(*charConfig); rate > 0) {
+        showStat(*txtSpeedShoot, *speedShootGauge, fmt::format("{:.1f}/s", rate),
+                 GaugeFill(rate, MiddlingFireRate));
+    } else {
+        showStat(*txtSpeedShoot, *speedShootGauge, "Nonstop", 1);
+    }
     CheckShowButtonUpgrade();
 }
 

@@ -22,8 +22,8 @@ void GrantHero(int id) {
 }
 
 void CheckAchievements(int id) {
-    AchivementController::Instance().CheckBuyCharacterAchievement(TypeOf(id));
-    AchivementController::Instance().CheckAchievementCharacterUnlock();
+    AchivementController::CheckBuyCharacterAchievement(TypeOf(id));
+    AchivementController::CheckAchievementCharacterUnlock();
 }
 
 void GrantSkin(Component& sender, int id, int skin) {

@@ -36,6 +36,7 @@ void NewCharacterPopup::UnlockCharacterDiamond() {
     }
     Payment::TrackBalance(Currency::Diamond);
     HeroRewards::GrantHero(characterIndex);
+    HeroRewards::CheckAchievements(characterIndex);
     HeroRewards::Announce(*this, characterIndex, {EventID::UpdatePlayerStats, EventID::UpdateData});
     PlaySound("Yeah");
     HeroRewards::TrackPack("user_diamond_skin_purchase", characterIndex, 0);
@@ -46,6 +47,7 @@ void NewCharacterPopup::UnlockCharacterAds() {
     const auto answer = [this](bool watched) {
         if (!watched) return;
         HeroRewards::GrantHero(characterIndex);
+        HeroRewards::CheckAchievements(characterIndex);
         HeroRewards::Announce(*this, characterIndex, {EventID::UpdatePlayerStats});
         Pop();
     };

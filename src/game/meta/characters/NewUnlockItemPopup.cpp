@@ -16,9 +16,7 @@ void NewUnlockItemPopup::Init(const UIArgs& args) {
     figure->Show(charId, skinId);
 }
 
-void NewUnlockItemPopup::OnEnable() {
-    API::Instance().ShowBanner(BannerPosition::Bottom, AnalyticID::BannerPlaceID::None);
-}
+void NewUnlockItemPopup::OnEnable() { API::Instance().ShowBanner(); }
 
 void NewUnlockItemPopup::OnDisable() {
     if (API::Exists()) API::Instance().HideBanner();

@@ -9,6 +9,7 @@
 #include "game/framework/AudioManager.h"
 #include "game/framework/CanvasManager.h"
 #include "game/framework/SceneLoadManager.h"
+#include "game/level/flow/LevelZombieManager.h"
 #include "game/level/hud/GameplayMenu.h"
 #include "game/meta/Payment.h"
 #include "game/meta/characters/HeroRewards.h"
@@ -35,7 +36,7 @@ void HomePopup::OnStart() {
     CheckShowLotteryPopup();
     CheckShowDaily();
     CheckButtonUnlockCharacter();
-    levelBtnPlayText->SetText(fmt::format("LEVEL {}", GameData::I()->CurrentLevel() + 1));
+    levelBtnPlayText->SetText(LevelZombieManager::LevelLabel());
     StartRoutine(RepeatFXButtonPlay());
 }
 

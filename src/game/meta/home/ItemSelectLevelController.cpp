@@ -1,6 +1,7 @@
 #include "game/meta/home/ItemSelectLevelController.h"
 
 #include "game/framework/SceneLoadManager.h"
+#include "game/level/hud/GameplayMenu.h"
 #include "game/savegame/GameData.h"
 
 namespace ragtag {
@@ -31,6 +32,8 @@ void ItemSelectLevelController::LoadPlayMixLevel() {
     if (level > GameData::I()->LevelUnlocked() + 1) return;
     playBtn->interactable = false;
     GameData::I()->SetCurrentLevel(level - 1);
+    // The wish to stay at home, left by the level arrows or the home button, is over.
+    GameplayMenu::Statics().isHome = false;
     SceneLoadManager::Instance().LoadSceneGamePlay();
 }
 

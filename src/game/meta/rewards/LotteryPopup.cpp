@@ -135,7 +135,7 @@ Routine LotteryPopup::CloseLater() {
     closeButton->interactable = false;
     co_await Seconds(ClosingDelay);
     closeButton->interactable = true;
-    Close();
+    Pop();
 }
 
 }  // namespace ragtag

@@ -37,7 +37,7 @@ public:
     /// For an ad, and for free.
     void OpenBoxClick(LotterySlotController& slot);
     void OpenBoxNormalClick(LotterySlotController& slot);
-    void CloseButtonClick() { Close(); }
+    void CloseButtonClick() { Pop(); }
 
     void Pop() override;
     void OnEnable() override;

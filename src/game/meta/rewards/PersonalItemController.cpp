@@ -61,8 +61,7 @@ void PersonalItemController::UpdateUI(bool isCheckButton) {
         const int hero = itemData->rewardID;
         const int skin = isSkin ? static_cast<int>(itemData->rewardValue) : 0;
         titleText->SetText(isSkin ? "SKIN" : "HERO");
-        nameText->SetText(isSkin ? GameConfiguration::GetNameCharById(hero, skin)
-                                 : GameData::I()->GetConfigCharaterById(hero)->nameCharater);
+        nameText->SetText(GameConfiguration::GetNameCharById(hero, skin));
         characterSkeleton->Show(hero, skin);
     }
     UpdateProgressBar();
@@ -137,8 +136,8 @@ void PersonalItemController::ClaimItem() {
     if (prize.type == ItemResourceType::Shockware) prize.Toast("Shockwares");
     if (prize.type == ItemResourceType::Shield) prize.Toast("Shields");
     if (prize.type == ItemResourceType::RocketRain) prize.Toast("Rockets");
-    TrackingManager::Instance().TrackEvent("user_get_item_personal",
-                                           {{"pack_id", prize.type}, {"level", GameData::I()->CurrentLevel()}});
+    TrackingManager::Instance().TrackEvent(
+        "user_get_item_personal", {{"pack_id", prize.type}, {"level", GameData::I()->CurrentLevel()}});
     PostEvent(EventID::UpdateData, this);
 }
 

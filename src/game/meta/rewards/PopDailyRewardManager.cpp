@@ -2,6 +2,7 @@
 
 #include "engine/ui/UIText.h"
 #include "game/meta/characters/HeroRewards.h"
+#include "game/meta/rewards/DailyRewardDue.h"
 #include "game/savegame/GameData.h"
 #include "game/services/API.h"
 #include "platform/Platform.h"
@@ -37,11 +38,7 @@ Routine PopDailyRewardManager::ShowClaimButtonLater() {
     claimButton->SetActive(true);
 }
 
-bool PopDailyRewardManager::CanClaim() const {
-    const GameData& data = *GameData::I();
-    const bool isNewDay = data.Day() == 0 || DayOfYear(Now()) != data.DayClamReward();
-    return !isLeaving && isNewDay;
-}
+bool PopDailyRewardManager::CanClaim() const { return !isLeaving && IsNewRewardDay(); }
 
 void PopDailyRewardManager::CheckCollectInDay() {
     const int next = GameData::I()->IndexOfDayDaily();
