@@ -16,7 +16,8 @@ using Stack = std::vector<StackedWidget>;
 
 Control& ControlOf(const StackedWidget& entry) { return static_cast<Control&>(*entry.widget); }
 
-/// The controls that stop a tap, back to front. Valid until the next call.
+/// The controls that stop a tap, back to front, each with a clip that is no larger than its own bounds.
+/// Valid until the next call.
 const Stack& StackControls() {
     struct Scratch {
         Stack stack;
@@ -26,6 +27,10 @@ const Stack& StackControls() {
     std::erase_if(stack, [](const StackedWidget& entry) {
         return !entry.blocksRaycasts || !dynamic_cast<Control*>(entry.widget);
     });
+    for (StackedWidget& entry : stack) {
+        const Rect bounds = entry.widget->GetRect().ScreenBounds();
+        entry.clip = entry.clip ? entry.clip->Intersection(bounds) : bounds;
+    }
     return stack;
 }
 
@@ -33,18 +38,15 @@ bool Responds(const StackedWidget& entry) { return entry.interactable && Control
 
 const StackedWidget* TopmostAt(const Stack& stack, Vec2 position) {
     for (const StackedWidget& entry : std::views::reverse(stack)) {
-        if (entry.clip && !entry.clip->Contains(position)) continue;
-        const RectTransform& rect = entry.widget->GetRect();
-        // The bounds rule out what is scaled to nothing.
-        if (rect.ScreenBounds().Contains(position) && rect.Contains(position)) return &entry;
+        // The clip also rules out what is scaled to nothing.
+        if (entry.clip->Contains(position) && entry.widget->GetRect().Contains(position)) return &entry;
     }
     return nullptr;
 }
 
 std::optional<Vec2> Probe(const Stack& stack, const StackedWidget& entry) {
     if (!Responds(entry)) return std::nullopt;
-    Rect visible = entry.widget->GetRect().ScreenBounds().Intersection(ScreenRect());
-    if (entry.clip) visible = visible.Intersection(*entry.clip);
+    const Rect visible = entry.clip->Intersection(ScreenRect());
     if (visible.Size().x < 1 || visible.Size().y < 1) return std::nullopt;
     for (const float y : ProbeFractions) {
         for (const float x : ProbeFractions) {
