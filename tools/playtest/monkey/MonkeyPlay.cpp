@@ -19,7 +19,7 @@ void Monkey::PlayFor(float realSeconds, const std::function<void()>& pressKeys) 
 }
 
 void Monkey::LetPilotPlay() {
-    if (!pilot) pilot.emplace(Habits{.watchesAds = true, .standsStill = !isBold && dice.OneIn(2)});
+    if (!pilot) pilot.emplace(Habits{.watchesAds = true, .standsStill = !isBold && dice.OneIn(2)}, dice);
     pilot->Play();
 }
 
@@ -55,7 +55,8 @@ void Monkey::MoveSensibly() {
     if (dice.OneIn(15)) pilot.reset();
     if (IsFighting()) return dice.OneIn(6) ? Stagger() : Fight();
 
-    const auto wayOn = std::ranges::find_if(WaysOn, [](const char* name) { return GameHarness::FindControl(name).has_value(); });
+    const auto wayOn = std::ranges::find_if(
+        WaysOn, [](const char* name) { return GameHarness::FindControl(name).has_value(); });
     if (wayOn == WaysOn.end() || dice.OneIn(8)) {
         Tap(SomeControl());
     } else {
