@@ -5,6 +5,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/combat/WalkerShape.h"
 #include "game/combat/enemies/Boss10ZombieController.h"
@@ -38,7 +39,6 @@ constexpr Build Slight{{1.1f, 2.1f}, WalkerSize, 1, 1.5f};
 constexpr Build Burly{{1.7f, 2.6f}, WalkerSize, 3, 2.3f};
 constexpr Build Giant{{2.6f, 4.0f}, {1.3f, WalkerSize.y}, 8, 3.8f};
 
-constexpr float ArtUnit = 0.01f;
 constexpr float HeadBarGap = 0.25f;
 
 ZombieAttackCollider* AddBlow(SkeletonModel& model, std::string_view hitbox) {
@@ -61,7 +61,7 @@ void AddLooks(ZombieBase& enemy, std::string_view rig, const Build& build) {
     enemy.shadow = &AddFloorShadow(root, build.shadowWidth);
     enemy.canvasCharacterController =
         &AddHeadBar(root, enemy.type == ZombieType::Boss ? HeadBarKind::Boss : HeadBarKind::Enemy,
-                    model.RestBounds().max.y * ArtUnit + HeadBarGap);
+                    model.RestBounds().max.y * WorldUnitsPerArtUnit + HeadBarGap);
 }
 
 void AddPhysics(ZombieBase& enemy, const Build& build) {

@@ -1,12 +1,14 @@
 /// The squad's help: teammates and their ship, the supply crate, turrets and drones.
 #include "engine/navigation/NavAgent.h"
+#include "engine/skeleton/SkeletonModel.h"
 #include "game/combat/allies/AirDrop.h"
-#include "game/combat/projectiles/BulletBase.h"
 #include "game/combat/allies/DroneController.h"
 #include "game/combat/allies/PlaneController.h"
 #include "game/combat/allies/TeamateIngameController.h"
+#include "game/combat/projectiles/BulletBase.h"
 #include "game/combat/squad/CharacterZombieBase.h"
 #include "game/framework/GlobalUIInfo.h"
+#include "game/framework/PoolingManager.h"
 #include "support/FurnishedHall.h"
 
 namespace ragtag {
@@ -25,7 +27,8 @@ protected:
 TEST_F(AlliesTest, TheShipLeavesOneTeammateWhoJoinsOnceWithTheLevelsBoosters) {
     Start("", "T....T", {CharacterNameType::Shotgun});
     Level().SetPercentIncreaseHPTeamate();
-    game.WaitFor("the teammate", [] { return Count<TeamateIngameController>() > 0; }, 30);
+    game.WaitFor(
+        "the teammate", [] { return Count<TeamateIngameController>() > 0; }, 30);
     game.WaitFor("the ship to leave", [] { return Count<PlaneController>() == 0; });
     ASSERT_EQ(Count<TeamateIngameController>(), 1);
 
@@ -73,6 +76,48 @@ TEST_F(AlliesTest, ATurretShootsOnceTouchedWithHalfTheSquadsDamageUntilTheLevelE
     EXPECT_EQ(DamageTo(zombie, 1), 0);
 }
 
+TEST_F(AlliesTest, TheSlowAndTheFlameTurretLeaveEffectsThatOutlastTheShotAndThenEnd) {
+    Start("put t turret Slow\nput u turret Flame\n", "t.u");
+    CharacterData hero = *game.Data().GetCharacterData(0);
+    hero.level = 20;
+    game.Data().SetCharacterData(hero);
+    PostEvent(EventID::UpdatePlayerStats, nullptr, CharacterNameType::Pistol);
+    Visit(0);
+    Visit(2);
+    ZombieBase& zombie = SpawnSturdyZombie(At(Column + 4, Row + 1));
+    zombie.agent->SetEnabled(false);
+    game.Run(2);
+    PostEvent(EventID::Lose, nullptr);
+    game.Run(0.5f);
+    EXPECT_FLOAT_EQ(zombie.agent->maxSpeed, 0.8f * zombie.GetZombieSpeed());
+    EXPECT_GT(DamageTo(zombie, 2), 0);
+    EXPECT_FLOAT_EQ(zombie.agent->maxSpeed, zombie.GetZombieSpeed());
+    game.Run(4);
+    EXPECT_EQ(DamageTo(zombie, 2), 0);
+}
+
+TEST_F(AlliesTest, ADroneKeepsUpWithTheZombiesOfALateRoom) {
+    std::string plan = Hall;
+    plan[plan.find('S') + 3] = 'r';
+    plan.replace(plan.find("Normal 1"), 8, "Normal 9");
+    game.StartLevel(2, {.plan = "put r drone\n" + plan});
+    ZombieBase& zombie = game.SpawnZombie(ZombieType::Normal, At(9, Row), 9);
+    zombie.SetZombieSpeed(0);
+    EXPECT_TRUE(game.RunUntil([&] { return zombie.IsDead(); }, 5));
+}
+
+TEST_F(AlliesTest, ACageShowsTheSkinThatIsBeingTriedAndNothingOfItsLastHero) {
+    Start("", ".");
+    Level().SetNewSkinUnlock(1, 3);
+    auto& cage = Spawn<TeamateIngameController>(NamePrefabPool::TeamateIngame, At(Column, Row));
+    cage.SetCharacterType(CharacterNameType::Ak47);
+    EXPECT_EQ(cage.characterSkeleton->SkinName(), "B3");
+    EXPECT_TRUE(cage.akHead->IsActiveSelf());
+    cage.SetCharacterType(CharacterNameType::Pistol);
+    EXPECT_EQ(cage.characterSkeleton->SkinName(), "B0");
+    EXPECT_FALSE(cage.akHead->IsActiveSelf());
+}
+
 TEST_F(AlliesTest, ATurretHoldsItsFireAtAZombieBehindAWall) {
     Start("put t turret Normal\n", "t.#");
     Visit(0);
@@ -83,7 +128,9 @@ TEST_F(AlliesTest, ATurretHoldsItsFireAtAZombieBehindAWall) {
 TEST_F(AlliesTest, ADroneFollowsALivingMemberAndHurtsWithShotsAndLasers) {
     Start("put r drone\n", "r", {CharacterNameType::Shotgun});
     DroneController& drone = *All<DroneController>().front();
-    const auto isOverhead = [&](const CharacterZombieBase& member) { return Distance(drone.Position(), member.Position() + Vec2{0, 3.5f}) < 0.2f; };
+    const auto isOverhead = [&](const CharacterZombieBase& member) {
+        return Distance(drone.Position(), member.Position() + Vec2{0, 3.5f}) < 0.2f;
+    };
     Visit(-1);
     game.Run(2);
     const size_t followed = isOverhead(game.Member(0)) ? 0 : 1;

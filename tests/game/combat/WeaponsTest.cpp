@@ -6,6 +6,7 @@
 #include "game/combat/squad/CharacterZombieBase.h"
 #include "game/framework/PoolingManager.h"
 #include "game/level/flow/ZombieModeManager.h"
+#include "game/services/remote/RemoteConfigManager.h"
 #include "support/GameTest.h"
 
 namespace ragtag {
@@ -108,6 +109,24 @@ TEST_F(WeaponsTest, FlameAndLightningPassOverAWoodenBoxForTheZombieBehindIt) {
         EXPECT_EQ(game.Member().GetEnemyTransformTarget(), &dummy->GetEntity());
         EXPECT_GT(Harm(dummy), 0);
     }
+}
+
+TEST_F(WeaponsTest, ThePowerUpRaisesDamageAndRateOfFireInMidBurstAndLeavesNothingBehind) {
+    auto& hero = StartWith(Gatling, At(6, 4));
+    hero.SetDameShoot(1000);
+    ZombieBase* dummy = Dummies({hero.Position() + Vec2{3, 0}}).front();
+    const auto harmOfABurst = [&] {
+        Fire(hero, 0.3f);
+        const std::int64_t before = Harm(dummy);
+        game.Run(4);
+        return static_cast<double>(Harm(dummy) - before);
+    };
+    const double plain = harmOfABurst();
+    hero.Pow();
+    const double power = RemoteConfigManager::Instance().powerIngame.powerValue;
+    EXPECT_NEAR(harmOfABurst() / plain, power * power, 0.2);
+    hero.DePow();
+    EXPECT_NEAR(harmOfABurst() / plain, 1, 0.1);
 }
 
 TEST_F(WeaponsTest, ARocketHitsWhomItStrikesTwiceAndThoseNearOnce) {

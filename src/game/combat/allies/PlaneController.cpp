@@ -5,6 +5,13 @@
 #include "game/combat/presentation/CharacterAudioController.h"
 
 namespace ragtag {
+namespace {
+
+/// In step with the animation "fly".
+constexpr float TouchdownDelay = 0.4f;
+constexpr float LiftDelay = 0.8f;
+
+}  // namespace
 
 void PlaneController::OnEnable() {
     characterAudioController->SetLoop(true);
@@ -23,7 +30,10 @@ void PlaneController::StartMove(Callback<> callback) {
 
 void PlaneController::FlyTo(Vec2 point, Callback<> onArrival) {
     mainSkeleton->Play("idle", {.loop = true});
-    Tween::Move(GetEntity(), point, speedMove).SpeedBased().SetEase(Ease::InOutSine).OnComplete(std::move(onArrival));
+    Tween::Move(GetEntity(), point, speedMove)
+        .SpeedBased()
+        .SetEase(Ease::InOutSine)
+        .OnComplete(std::move(onArrival));
     characterAudioController->ShotAudioClipNoAdd("SpaceShipStartEngine");
 }
 
@@ -33,9 +43,9 @@ void PlaneController::Land() {
 }
 
 Routine PlaneController::LandingSounds() {
-    co_await Seconds(0.4f);
+    co_await Seconds(TouchdownDelay);
     characterAudioController->ShotAudioClipNoAdd("SpaceShipLanding");
-    co_await Seconds(0.8f);
+    co_await Seconds(LiftDelay);
     characterAudioController->ShotAudioClipNoAdd("SpaceShipLift");
 }
 

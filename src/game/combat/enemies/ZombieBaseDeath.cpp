@@ -19,6 +19,7 @@ namespace {
 
 constexpr float ClearDebuffsDelay = 0.5f;
 constexpr float ShadowFadeSeconds = 1;
+constexpr float ModelFadeSeconds = 2;
 constexpr float BuffChance = 0.01f;
 constexpr int BloodKinds = 3;
 constexpr Vec2 BloodOffset{0, 2};
@@ -137,6 +138,8 @@ void ZombieBase::FadeAwayLingering() {
     FadeShadow(CorpseSeconds, {*this, &ZombieBase::ReturnToPoolSoon});
 }
 
-void ZombieBase::ReturnToPoolSoon() { PoolingManager::Instance().DisableObject(GetEntity(), 2); }
+void ZombieBase::ReturnToPoolSoon() {
+    PoolingManager::Instance().DisableObject(GetEntity(), ModelFadeSeconds);
+}
 
 }  // namespace ragtag

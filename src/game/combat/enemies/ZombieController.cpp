@@ -1,7 +1,9 @@
 #include "game/combat/enemies/ZombieController.h"
 
 #include "engine/core/Random.h"
+#include "engine/render/Sprite.h"
 #include "engine/skeleton/SkeletonModel.h"
+#include "game/combat/presentation/CanvasCharacterController.h"
 #include "game/combat/presentation/CharacterAnimationController.h"
 #include "game/combat/presentation/CharacterAudioController.h"
 #include "game/combat/presentation/CharacterState.h"
@@ -12,8 +14,14 @@
 namespace ragtag {
 
 void ZombieController::SetSkeletonDataPrivate() {
+    const float oldTop = mainSkeleton->RestBounds().max.y;
     if (type == ZombieType::Normal) mainSkeleton->SetRig(Random::Game().Pick(skeletonDataAssets));
     if (type == ZombieType::DogZombie) mainSkeleton->SetRig(dogSkeletonDataAsset);
+
+    // The health bar keeps its distance from the head.
+    Entity& bar = canvasCharacterController->GetEntity();
+    const float growth = (mainSkeleton->RestBounds().max.y - oldTop) * WorldUnitsPerArtUnit;
+    bar.SetLocalPosition(bar.LocalPosition() + Vec2{0, growth});
 }
 
 void ZombieController::InitZombie() {

@@ -39,7 +39,10 @@ plan
 ######################
 )";
 
-    EnemyTest() { game.StartLevel(2, {.plan = HallWithBlock}); }
+    EnemyTest() {
+        game.StartLevel(2, {.plan = HallWithBlock});
+        Hero().SetMaxHealth(100'000);
+    }
 
     CharacterZombieBase& Hero() { return game.Member(); }
     std::int64_t Wounds() { return Hero().MaxHealth() - Hero().CurrentHealth(); }
