@@ -9,7 +9,9 @@ namespace {
 
 void FailOnErrors() {
     Log::SetSink([](LogLevel level, std::string_view line) {
-        if (level == LogLevel::Error) ADD_FAILURE() << "logged error: " << line;
+        // A listener that throws only gets a warning, though something is broken.
+        if (level == LogLevel::Error || line.starts_with("Error when PostEvent"))
+            ADD_FAILURE() << "logged error: " << line;
     });
 }
 

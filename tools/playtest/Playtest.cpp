@@ -32,7 +32,9 @@ void CheckOnFloor(std::string_view who, Vec2 position) {
 
 Playtest::Playtest(HarnessSettings wanted) : settings(std::move(wanted)), dice(~settings.seed) {
     Log::SetSink([this](LogLevel level, std::string_view line) {
-        if (level == LogLevel::Error && ++errors <= MostErrorsPrinted) fmt::print(stderr, "error: {}\n", line);
+        // A listener that throws only gets a warning, though something is broken.
+        const bool isError = level == LogLevel::Error || line.starts_with("Error when PostEvent");
+        if (isError && ++errors <= MostErrorsPrinted) fmt::print(stderr, "error: {}\n", line);
     });
     NewGame(settings);
 }

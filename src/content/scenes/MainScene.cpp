@@ -12,6 +12,7 @@
 #include "game/level/missions/MissionIngameManager.h"
 #include "game/level/parts/CameraController.h"
 #include "game/level/parts/TimeManager.h"
+#include "game/services/ads/InSceneAds.h"
 
 namespace ragtag {
 namespace {
@@ -22,6 +23,7 @@ void BuildCamera(Entity& root) {
     controller.mainCamera->orthographicSize = GameConfiguration::OriginalOrthorSizeCamera;
     controller.cameraFollow = root.Add<CameraFollow>();
     controller.cameraShake = root.Add<CameraShake>();
+    root.Add<InSceneAdsStarter>();
 }
 
 void BuildLevelManager(Entity& root) {

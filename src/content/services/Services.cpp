@@ -8,6 +8,7 @@
 #include "game/services/VibrationManager.h"
 #include "game/services/ads/AppOpenAdManager.h"
 #include "game/services/ads/MediationAdsManager.h"
+#include "game/services/ads/TesselSettings.h"
 #include "game/services/analytics/TrackingManager.h"
 #include "game/services/promotion/MoregameManager.h"
 #include "game/services/remote/RemoteConfigManager.h"
@@ -21,10 +22,15 @@ void BuildApi(Entity& root) {
 
     const Panel overlay = AddCanvas(root, "Loading", CanvasOrder::Loading).Hidden();
     overlay.Add<LoadingPanel>();
-    overlay.Shade();
+    overlay.Shade(Palette::Ink.WithAlpha(0.92f));
     overlay.Picture("ui/kit/spinner", {0, 50}).Add<IdleSpin>(-300.0f);
     api.loadingInfoText = overlay.Label("LOADING...", TextStyle::Large, {0, -90});
     api.loadingObj = overlay;
+}
+
+void BuildAppOpenAds(Entity& root) {
+    // The splash need not wait for an ad that cannot come.
+    root.Add<AppOpenAdManager>().canShowFirstTime = !TesselSettings::LoadInstance().appOpenAdUnitIds.empty();
 }
 
 }  // namespace
@@ -37,11 +43,13 @@ void BuildServices(Entity& managers) {
     managers.AddChild("Haptics").Add<VibrationManager>();
     managers.BuildChild("House ads", BuildHouseAds);
     managers.BuildChild("API", BuildApi);
-    managers.AddChild("App-open ads").Add<AppOpenAdManager>();
+    managers.BuildChild("App-open ads", BuildAppOpenAds);
     managers.AddChild("Cross-promotion").Add<MoregameManager>();
     managers.BuildChild("Network", BuildNoInternetPanel);
 }
 
-void RegisterServiceObjects() { Prefabs::Register(std::string(MoregameManager::MoregameFullPrefab), BuildMoregameFull); }
+void RegisterServiceObjects() {
+    Prefabs::Register(std::string(MoregameManager::MoregameFullPrefab), BuildMoregameFull);
+}
 
 }  // namespace ragtag

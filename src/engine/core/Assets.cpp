@@ -21,8 +21,6 @@ std::string AssetPath(std::string_view relative) {
     return root / relative;
 }
 
-bool AssetExists(std::string_view relative) { return fs::is_regular_file(AssetPath(relative)); }
-
 std::string ReadAsset(std::string_view relative) {
     const std::ifstream file(AssetPath(relative), std::ios::binary);
     if (!file) throw AssetError(AssetPath(relative), 0, "cannot be opened");

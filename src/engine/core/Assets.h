@@ -16,7 +16,6 @@ public:
 
 /// The full path of e.g. "rigs/heroes/pistol.rig", in `share/ragtag` beside the program's `bin`.
 std::string AssetPath(std::string_view relative);
-bool AssetExists(std::string_view relative);
 /// Throws `AssetError` when the file cannot be read.
 std::string ReadAsset(std::string_view relative);
 /// The files with that extension below a folder, sorted, as "heroes/pistol" for ("rigs", ".rig").

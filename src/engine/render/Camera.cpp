@@ -21,12 +21,4 @@ void Camera::OnDisable() { std::erase(AppLocal<EnabledCameras>().oldestFirst, th
 
 float Camera::Aspect() const { return Viewport::Get().Aspect(); }
 
-Vec2 Camera::WorldToScreen(Vec2 world) const {
-    return (world - ViewRect().min) * (Viewport::Get().Size().y / ViewSize().y);
-}
-
-Vec2 Camera::ScreenToWorld(Vec2 screen) const {
-    return ViewRect().min + screen * (ViewSize().y / Viewport::Get().Size().y);
-}
-
 }  // namespace ragtag

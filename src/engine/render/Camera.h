@@ -22,10 +22,6 @@ public:
     Vec2 ViewSize() const { return Vec2{Aspect(), 1} * (2 * orthographicSize); }
     Rect ViewRect() const { return Rect::Around(Position(), ViewSize()); }
 
-    /// Screen points are those of the `Viewport`: pixels from the bottom left.
-    Vec2 WorldToScreen(Vec2 world) const;
-    Vec2 ScreenToWorld(Vec2 screen) const;
-
     void OnEnable() override;
     void OnDisable() override;
 };

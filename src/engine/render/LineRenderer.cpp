@@ -12,13 +12,11 @@ constexpr float MostRepeats = 1000;
 
 }  // namespace
 
-Affine LineRenderer::ToWorld() const { return useWorldSpace ? Affine{} : GetEntity().World(); }
-
 Rect LineRenderer::Bounds() const {
     if (points.empty()) return {Position(), Position()};
     Rect box{points[0], points[0]};
     for (const Vec2 point : points) box = box.Including(point);
-    return ToWorld().Bounds(box.Expanded(width / 2 * LongestMitre));
+    return box.Expanded(width / 2 * LongestMitre);
 }
 
 void LineRenderer::Draw(DrawList& list) const {
@@ -56,10 +54,16 @@ void LineRenderer::DrawSegment(DrawList& list, size_t from, float startU, float 
         const float t1 = endU > startU ? (nextU - startU) / (endU - startU) : 1;
         const auto corner = [&](float t, float atU, float side) {
             const Vec2 middle = Lerp(points[from], points[from + 1], t);
-            return QuadCorner{middle + (t <= 0 ? startSide : t >= 1 ? endSide : plainSide) * side, {atU - repeat, (side + 1) / 2}, color};
+            return QuadCorner{middle + (t <= 0   ? startSide
+                                        : t >= 1 ? endSide
+                                                 : plainSide) *
+                                           side,
+                              {atU - repeat, (side + 1) / 2},
+                              color};
         };
-        list.DrawQuad(sprite, ToWorld(),
-                      {corner(t0, u, 1), corner(t1, nextU, 1), corner(t1, nextU, -1), corner(t0, u, -1)}, blend);
+        list.DrawQuad(sprite, Affine{},
+                      {corner(t0, u, 1), corner(t1, nextU, 1), corner(t1, nextU, -1), corner(t0, u, -1)},
+                      blend);
         u = nextU;
     } while (u < endU);
 }

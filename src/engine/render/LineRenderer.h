@@ -13,9 +13,8 @@ class LineRenderer : public Renderer {
 public:
     LineRenderer() { sortingLayer = SortingLayer::Effect; }
 
+    /// In the world, wherever the entity is.
     std::vector<Vec2> points;
-    /// When false the points, and the width, are in the entity's space.
-    bool useWorldSpace = true;
     float width = 0.2f;
     Color color;
     Blend blend = Blend::Normal;
@@ -30,7 +29,6 @@ public:
     void Draw(DrawList& list) const override;
 
 private:
-    Affine ToWorld() const;
     /// From a point to the ribbon's left edge.
     Vec2 SideAt(size_t point) const;
     void DrawSegment(DrawList& list, size_t from, float startU, float endU) const;

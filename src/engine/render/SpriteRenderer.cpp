@@ -25,8 +25,7 @@ void SpriteRenderer::Draw(DrawList& list) const {
 
 Affine SpriteRenderer::ArtToWorld() const {
     const Affine& world = GetEntity().World();
-    return {world.xAxis * (flipX ? -WorldUnitsPerArtUnit : WorldUnitsPerArtUnit),
-            world.yAxis * (flipY ? -WorldUnitsPerArtUnit : WorldUnitsPerArtUnit), world.origin};
+    return {world.xAxis * WorldUnitsPerArtUnit, world.yAxis * WorldUnitsPerArtUnit, world.origin};
 }
 
 Rect SpriteRenderer::ArtArea() const {

@@ -16,8 +16,6 @@ public:
     const Sprite* sprite = nullptr;
     Color color;
     Blend blend = Blend::Normal;
-    bool flipX = false;
-    bool flipY = false;
     /// In world units, instead of the sprite's own. The sprite stretches (a nine-slice only in its middle)
     /// about its pivot, so a bar with the pivot on its left edge grows to the right.
     std::optional<Vec2> size;

@@ -15,11 +15,6 @@ void WorldText::SetText(std::string_view value) {
     layoutIsStale = true;
 }
 
-void WorldText::SetFormat(const TextFormat& value) {
-    format = value;
-    layoutIsStale = true;
-}
-
 const TextLayout& WorldText::Layout() const {
     if (std::exchange(layoutIsStale, false)) LayoutText(text, format, layout);
     return layout;

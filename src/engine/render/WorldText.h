@@ -19,8 +19,6 @@ public:
 
     const std::string& Text() const { return text; }
     void SetText(std::string_view value);
-    const TextFormat& Format() const { return format; }
-    void SetFormat(const TextFormat& value);
     /// Of the block, in the entity's units.
     Vec2 Size() const { return Layout().size; }
 

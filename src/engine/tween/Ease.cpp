@@ -8,12 +8,9 @@ namespace {
 constexpr float Overshoot = 1.7f;
 
 float Quad(float t) { return t * t; }
-float Cubic(float t) { return t * t * t; }
 float Quart(float t) { return Quad(Quad(t)); }
 float Back(float t) { return t * t * ((Overshoot + 1) * t - Overshoot); }
 float Elastic(float t) { return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * Pi / 0.45f); }
-/// A ball's bounces played backwards, each higher than the last.
-float Bounce(float t) { return t * t * std::abs(std::cos((1 - t) * (1 - t) * 3.5f * Pi)); }
 
 float Out(float (*in)(float), float t) { return 1 - in(1 - t); }
 float InOut(float (*in)(float), float t) { return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2; }
@@ -31,8 +28,6 @@ float Eased(Ease ease, float t) {
             return Out(Quad, t);
         case Ease::InOutQuad:
             return InOut(Quad, t);
-        case Ease::OutCubic:
-            return Out(Cubic, t);
         case Ease::InOutQuart:
             return InOut(Quart, t);
         case Ease::InOutSine:
@@ -45,8 +40,6 @@ float Eased(Ease ease, float t) {
             return InOut(Back, t);
         case Ease::InOutElastic:
             return InOut(Elastic, t);
-        case Ease::OutBounce:
-            return 1 - Bounce(1 - t);
     }
     return t;
 }

@@ -8,14 +8,12 @@ enum class Ease {
     InQuad,
     OutQuad,
     InOutQuad,
-    OutCubic,
     InOutQuart,
     InOutSine,
     InBack,
     OutBack,
     InOutBack,
-    InOutElastic,
-    OutBounce
+    InOutElastic
 };
 
 /// `t` is clamped to 0..1. The back and elastic curves overshoot on the way.

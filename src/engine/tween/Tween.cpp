@@ -90,10 +90,6 @@ void Tween::KillAllInside(const Entity& root) {
     }
 }
 
-bool Tween::IsTweening(const Object& target) {
-    return std::ranges::any_of(All(), [&](const Tween& tween) { return tween.target == &target; });
-}
-
 Tween& Tween::SetEase(Ease value) {
     ease = value;
     return *this;
@@ -143,8 +139,7 @@ void Tween::Advance() {
         if (!path.empty()) path.insert(path.begin(), from);
     }
 
-    const bool finished = !(duration > 0) || (loops != Forever && elapsed + TimeTolerance >=
-                                                                      duration * static_cast<float>(loops));
+    const bool finished = !(duration > 0) || elapsed + TimeTolerance >= duration * static_cast<float>(loops);
     const int loop = finished ? loops - 1 : static_cast<int>(elapsed / duration);
     const float progress = finished ? 1 : elapsed / duration - static_cast<float>(loop);
     set(ValueAt(backAndForth && loop % 2 == 1 ? 1 - progress : progress));

@@ -1,5 +1,4 @@
-/// Changes a value over time: `Tween::Scale(badge, 1, 0.2f).SetEase(Ease::OutBack).OnComplete({*this,
-/// &X::Next});`
+/// Changes a value over time: `Tween::Scale(badge, 1, 0.2f).SetEase(Ease::OutBack).RealTime()`.
 #pragma once
 
 #include <functional>
@@ -15,8 +14,6 @@ namespace ragtag {
 /// told otherwise, and dies with its target. The returned reference is only for chaining the settings.
 class Tween {
 public:
-    static constexpr int Forever = -1;
-
     static Tween& Move(Entity& target, Vec2 to, float duration);
     static Tween& MoveLocal(Entity& target, Vec2 to, float duration);
     /// One arc that rises `height` above the straight line.
@@ -54,7 +51,6 @@ public:
     static void Kill(const Object& target);
     /// The same for the entity, everything below it and all their components.
     static void KillAllInside(const Entity& root);
-    static bool IsTweening(const Object& target);
 
     Tween& SetEase(Ease value);
     Tween& SetDelay(float seconds);

@@ -40,14 +40,4 @@ public:
 /// Stops taps from reaching what lies behind it.
 class Blocker final : public Control {};
 
-/// For what acts while it is held or at the first touch.
-class PressArea : public Control {
-public:
-    /// True at the press, false at the release.
-    Signal<bool> onHold;
-
-    void OnPointerDown(const PointerEvent&) override { onHold(true); }
-    void OnPointerUp(const PointerEvent&) override { onHold(false); }
-};
-
 }  // namespace ragtag

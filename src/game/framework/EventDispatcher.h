@@ -74,7 +74,8 @@ private:
 void RegisterListener(EventID id, EventListener listener);
 /// Removes the first equal listener. During a post it is not called any more, and no other is skipped.
 void RemoveListener(EventID id, const EventListener& listener);
-/// Listeners that are added meanwhile wait for the next post; one that throws is logged and removed.
+/// Listeners that are added meanwhile wait for the next post. One that throws is removed with a warning,
+/// which tests and `playtest` count as an error.
 void PostEvent(EventID id, Component* sender, EventParam param = {});
 
 }  // namespace ragtag

@@ -26,13 +26,19 @@ Routine TransitionFX::TransitionMaskIn() {
     curtain->SetActive(true);
     curtain->blocksRaycasts = true;
     co_await FadeTo(1);
-    std::exchange(endStartFadeAction, {})();
+    EndStartFadeAction();
 }
 
 Routine TransitionFX::TransitionMaskOut() {
     curtain->blocksRaycasts = false;
     co_await FadeTo(0);
     curtain->SetActive(false);
+    EndFadeAction();
+}
+
+void TransitionFX::EndStartFadeAction() { std::exchange(endStartFadeAction, {})(); }
+
+void TransitionFX::EndFadeAction() {
     fadeDone = true;
     std::exchange(endEndFadeAction, {})();
 }

@@ -26,6 +26,8 @@ private:
     Routine FadeTo(float alpha);
     Routine TransitionMaskIn();
     Routine TransitionMaskOut();
+    void EndStartFadeAction();
+    void EndFadeAction();
 
     Callback<> endStartFadeAction;
     Callback<> endEndFadeAction;

@@ -18,12 +18,16 @@ void GameData::OnCreate() {
     // A second copy must not take the save file over from the one that everybody uses.
     if (I() != this) return;
 
-    RegisterSaveData();
-    SaveGameManager::I().Load(/*mandatory=*/true, /*optional=*/true, /*notifyLoaded=*/true);
+    LoadData();
     if (Data.FirstOpen) return;
     SetFirstDate(FormatTime(Platform::Current().clock->Now()));
     SetSubDate(Data.FirstDate);
     SetFirstOpen(true);
+}
+
+void GameData::LoadData() {
+    RegisterSaveData();
+    SaveGameManager::I().Load(/*mandatory=*/true, /*optional=*/true, /*notifyLoaded=*/true);
 }
 
 void GameData::OnStart() {

@@ -167,7 +167,8 @@ public:
     std::vector<int> ListIDCharacterNotUnlock() const;
     /// Whether the hero before this one in the roster is owned; true when there is none before it.
     bool PreviousCharacterUnlocked(int id) const;
-    /// A random hero that is not owned, or -1. None comes up again until all were recorded by SetCharacterTry.
+    /// A random hero that is not owned, or -1. None comes up again until all were recorded by
+    /// SetCharacterTry.
     int GetIDCharacterCanTry();
     void SetCharacterTry(int id);
 
@@ -207,7 +208,9 @@ public:
     /// Does nothing while the item sits in any slot: remove it first to move it.
     void SetItemIngameEquip(ItemIngameType type, int slotID);
     void RemoveItemIngameEquiped(ItemIngameType type);
-    const std::vector<ItemIngameSlotEquipData>& ListItemIngameSlotEquiped() const { return Data.ListItemIngameSlotEquiped; }
+    const std::vector<ItemIngameSlotEquipData>& ListItemIngameSlotEquiped() const {
+        return Data.ListItemIngameSlotEquiped;
+    }
 
     // Bosses.
     bool IsBossInLevelDefeated(int bossID) const;
@@ -220,6 +223,7 @@ public:
     void ResetListPersonalItemData();
 
 private:
+    void LoadData();
     template <class T>
     void Store(T& field, const T& value) {
         field = value;

@@ -28,7 +28,8 @@ DataFolder& Folder() { return Platform::Current().dataFolder; }
 }  // namespace
 
 SaveGameManager::SaveGameManager()
-    : mMandatory{BackedUpFile(Folder(), MANDATORY_SAVE_NAME)}, mOptional{BackedUpFile(Folder(), OPTIONAL_SAVE_NAME)} {}
+    : mMandatory{BackedUpFile(Folder(), MANDATORY_SAVE_NAME)},
+      mOptional{BackedUpFile(Folder(), OPTIONAL_SAVE_NAME)} {}
 
 void SaveGameManager::Unregister(const ISaveData& data) {
     for (Group* group : {&mMandatory, &mOptional}) {
@@ -66,33 +67,41 @@ void SaveGameManager::Group::Register(const std::string& key, ISaveData& data) {
 
 void SaveGameManager::Group::Save(bool keepBackup) {
     if (std::ranges::none_of(entries, [](const Entry& entry) { return entry.data->DataChanged; })) return;
-    // The data folder has logged why there is no identifier. A file written without one could not be read back.
-    const std::string& deviceId = Folder().DeviceId();
-    if (deviceId.empty()) return;
-
     LoadGameDictionary dictionary;
     for (const Entry& entry : entries) {
         dictionary.keys.push_back(entry.key);
         dictionary.values.push_back(entry.data->GetData());
         entry.data->DataChanged = false;
     }
-    std::string bytes = ToJson(dictionary);
-    SimpleEncrypt(bytes, deviceId);
-    file.Write(bytes, keepBackup);
+    SaveToFile(ToJson(dictionary), keepBackup);
 }
 
 void SaveGameManager::Group::Load() {
-    const bool loaded = file.Load([this](std::string bytes) {
+    if (!LoadFromFile()) HandOut("{}");
+}
+
+bool SaveGameManager::Group::SaveToFile(std::string bytes, bool keepBackup) {
+    // The data folder has logged why there is no identifier. A file written without one could not be read
+    // back.
+    const std::string& deviceId = Folder().DeviceId();
+    if (deviceId.empty()) return false;
+    SimpleEncrypt(bytes, deviceId);
+    return file.Write(bytes, keepBackup);
+}
+
+bool SaveGameManager::Group::LoadFromFile() {
+    return file.Load([this](std::string bytes) {
         SimpleEncrypt(bytes, Folder().DeviceId());
         return HandOut(bytes);
     });
-    if (!loaded) HandOut("{}");
 }
 
 bool SaveGameManager::Group::HandOut(std::string_view plainText) const {
     LoadGameDictionary dictionary;
-    if (!ReadJson(plainText, dictionary).empty() || dictionary.keys.size() != dictionary.values.size()) return false;
-    return std::ranges::all_of(entries, [&](const Entry& entry) { return entry.data->SetData(dictionary.Find(entry.key)); });
+    if (!ReadJson(plainText, dictionary).empty() || dictionary.keys.size() != dictionary.values.size())
+        return false;
+    return std::ranges::all_of(
+        entries, [&](const Entry& entry) { return entry.data->SetData(dictionary.Find(entry.key)); });
 }
 
 void SaveGameManager::Group::NotifyLoaded() const {

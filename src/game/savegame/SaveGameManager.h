@@ -43,6 +43,9 @@ private:
         void Register(const std::string& key, ISaveData& data);
         void Save(bool keepBackup);
         void Load();
+        bool SaveToFile(std::string bytes, bool keepBackup);
+        /// False when neither the file nor its backup holds something that the objects accept.
+        bool LoadFromFile();
         bool HandOut(std::string_view plainText) const;
         void NotifyLoaded() const;
 

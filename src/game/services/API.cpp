@@ -14,6 +14,7 @@ namespace {
 
 constexpr char ApiKey[] = "api_infor";
 constexpr int WinsBetweenReviewRequests = 5;
+constexpr float SecondsToSecondAdStart = 5;
 
 }  // namespace
 
@@ -21,7 +22,8 @@ API::API() : apiInfor(ReadShippedRecord<ApiInfor>(fmt::format("remote/{}", ApiKe
 
 void API::OnStart() {
     ActiveLoading(false);
-    if (adsManager) adsManager->Init(apiInfor);
+    InitAds();
+    StartRoutine(InitAdsLater());
     if (!GameData::I()->FirstOpen()) {
         GameData::I()->SetFirstOpen(true);
         TrackingManager::Instance().TrackAttributionEvent(AnalyticID::AttributionEventToken::FirstOpen);
@@ -31,21 +33,22 @@ void API::OnStart() {
     StartRoutine(TrackCohortDay());
 }
 
+void API::InitAds() {
+    if (adsManager && !std::exchange(finishSetData, true)) adsManager->Init(apiInfor);
+}
+
+/// For an ad manager that was not there yet at the start.
+Routine API::InitAdsLater() {
+    co_await RealSeconds(SecondsToSecondAdStart);
+    InitAds();
+}
+
 void API::InitDefaultAPI(TextByKey& defaults) { defaults[ApiKey] = ToJson(apiInfor); }
 
 void API::InitRemoteApiConfig() {
-    PushMessaging& push = Platform::Current().push;
-    push.tokenReceived.Add(*this, [this](const std::string& token) {
-        PushMessagingToken = token;
-        EventOnTokenReceived(token);
-    });
-    push.messageReceived.Add(*this, [this](const std::string& message) { EventOnMessageReceived(message); });
-
-    const bool wasDebugging = apiInfor.IsEnableDebug;
+    SubscribeToPushMessaging(*this);
     ReadRemoteRecord(ApiKey, apiInfor);
-    // The log starts quiet; a threshold that the command line has lowered is left alone.
-    if (apiInfor.IsEnableDebug || wasDebugging)
-        Log::SetThreshold(apiInfor.IsEnableDebug ? LogLevel::Info : LogLevel::Error);
+    Log::SetThreshold(apiInfor.IsEnableDebug ? LogLevel::Info : LogLevel::Error);
 }
 
 void API::ShowBanner(BannerPosition position, AnalyticID::BannerPlaceID place) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/framework/Singletons.h"
+#include "game/services/PushMessagingListener.h"
 #include "game/services/ads/AdsManager.h"
 #include "platform/cloud/RemoteValues.h"
 
@@ -18,7 +19,7 @@ class UIText;
 ///
 /// The answer may come before the call returns. Game time stands still under a full-screen ad and its
 /// overlay, whatever the time scale; real-time waits go on.
-class API : public SingletonComponent<API> {
+class API : public SingletonComponent<API>, public PushMessagingRelay {
 public:
     API();
     void OnStart() override;
@@ -56,16 +57,14 @@ public:
     /// The shipped switches, until the remote ones have been read.
     ApiInfor apiInfor;
 
-    std::string PushMessagingToken;
-    Callback<const std::string&> EventOnTokenReceived;
-    Callback<const std::string&> EventOnMessageReceived;
-
     // Wired by the start scene.
     Ref<AdsManager> adsManager;
     Ref<Entity> loadingObj;
     Ref<UIText> loadingInfoText;
 
 private:
+    void InitAds();
+    Routine InitAdsLater();
     void InitDefaultAPI(TextByKey& defaults);
     void InitRemoteApiConfig();
     void CallbackRewardVideo(const AdCallback& callback, bool success);
@@ -73,6 +72,8 @@ private:
     Routine Loading(Callback<> onClosed);
     Routine TrackCohortDay();
 
+    /// The ad manager has been started.
+    bool finishSetData = false;
     bool isBannerShowing = false;
 };
 

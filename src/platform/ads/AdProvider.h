@@ -9,6 +9,8 @@
 
 namespace ragtag {
 
+class Camera;
+
 RAGTAG_ENUM(AdFormat, Banner, Interstitial, Rewarded, AppOpen)
 
 /// Load ends in Loaded or LoadFailed. Showing a full-screen ad ends in ShowFailed, or in Shown and later
@@ -49,6 +51,8 @@ public:
     virtual void StartAppOpenAds(const Callback<>& ready) { ready(); }
     /// Nothing is said about the player: neither age nor gender.
     virtual void StartInSceneAds() {}
+    /// For a network that measures how long its placements are in view.
+    virtual void SetInSceneCamera(Ref<Camera> /*camera*/) {}
     virtual void SetPaused(bool /*paused*/) {}
 
     /// Rewarded videos are never asked for: the network keeps one ready when it can.

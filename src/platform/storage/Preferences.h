@@ -16,7 +16,6 @@ public:
 
     void Load();
 
-    bool HasKey(const std::string& key) const { return values.contains(key); }
     int GetInt(const std::string& key, int unset = 0) const;
     std::string GetString(const std::string& key, const std::string& unset = {}) const;
     void SetInt(const std::string& key, int value);

@@ -109,8 +109,7 @@ TEST_F(WorldTest, TheCameraEasesAfterItsTargetAndStopsAtTheLimits) {
     target.SetPosition({100, 0});
     application.Run(3);
     EXPECT_NEAR(camera.ViewRect().max.x, 30, 1e-3);
-    EXPECT_NEAR(Distance(camera.WorldToScreen({30, 6}), {1000, 500}), 0, 0.1);
-    EXPECT_NEAR(Distance(camera.ScreenToWorld({0, 0}), {10, -4}), 0, 1e-3);
+    EXPECT_NEAR(Distance(camera.ViewRect().min, {10, -4}), 0, 1e-3);
 
     follow.followHorizontal = false;
     target.SetPosition({0, 0});
@@ -141,7 +140,9 @@ TEST_F(WorldTest, ALineIsCutWhereItsSpriteRepeats) {
     line.textureOffset = -0.25f;
     DrawFrame(list);
     std::vector<float> ends;
-    for (const auto& quad : list.Quads()) ends.push_back(camera.ScreenToWorld(quad.vertices[1].position).x);
+    const float unitsPerPixel = camera.ViewSize().x / Viewport::Get().Size().x;
+    for (const auto& quad : list.Quads())
+        ends.push_back(camera.ViewRect().min.x + quad.vertices[1].position.x * unitsPerPixel);
     EXPECT_THAT(ends, testing::Pointwise(testing::FloatNear(1e-3f), {0.5f, 2.5f, 4.0f}));
 }
 

@@ -20,22 +20,40 @@ using AnalyticID::ScreenID;
 TEST_F(ServicesTest, EventsKeepNumbersAndNameEnumerators) {
     Launch();
     TakeEvents();
-    TrackingManager::Instance().TrackEvent("mixed", {{"int", 3}, {"real", 0.5f}, {"text", "a\"b"}, {"screen", ScreenID::UI_Spin}});
+    TrackingManager::Instance().TrackEvent(
+        "mixed", {{"int", 3}, {"real", 0.5f}, {"text", "a\"b"}, {"screen", ScreenID::UI_Spin}});
     TrackingManager::Instance().TrackLimitedEvent("limited");
     app->SetFocused(false);
     app->SetPaused(true);
     app->SetFocused(true);
-    AddCanvas(Scene::Root(), "Home", 0).TextButton("PLAY", {}).Add<ScreenAnalytics>(ScreenID::UI_home, ButtonID::Button_play);
+    AddCanvas(Scene::Root(), "Home", 0)
+        .TextButton("PLAY", {})
+        .Add<ScreenAnalytics>(ScreenID::UI_home, ButtonID::Button_play);
     Run(0.1f);
     Tap("PLAY");
-    EXPECT_THAT(TakeEvents(), ElementsAre(R"(mixed {"int":3,"real":0.5,"text":"a\"b","screen":"UI_Spin"})", "app_ignore {}",
-                                          "app_left {}", "app_back {}", R"(screen_appear {"screenID":"UI_home"})",
-                                          R"(screen_follow {"UI_home":"Button_play"})"));
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre(R"(mixed {"int":3,"real":0.5,"text":"a\"b","screen":"UI_Spin"})", "app_ignore {}",
+                            "app_left {}", "app_back {}", R"(screen_appear {"screenID":"UI_home"})",
+                            R"(screen_follow {"UI_home":"Button_play"})"));
+}
+
+TEST_F(ServicesTest, PushMessagesReachTheirListenersOnce) {
+    Launch();
+    auto& listener = Scene::Root().Add<PushMessagingListener>();
+    std::vector<std::string> heard;
+    listener.EventOnMessageReceived = [&](const std::string& message) { heard.push_back(message); };
+    Run(0.1f);
+    Platform::Current().push.tokenReceived("token");
+    Platform::Current().push.messageReceived("hello");
+    EXPECT_EQ(API::Instance().PushMessagingToken, "token");
+    EXPECT_THAT(heard, ElementsAre("hello"));
 }
 
 TEST_F(ServicesTest, WithoutTheCloudEventsAreDroppedAndTheDefaultsStillGetReady) {
     struct SlowCheck : CloudAvailability {
-        void Check(std::function<void(const std::string&)> done) override { checks.push_back(std::move(done)); }
+        void Check(std::function<void(const std::string&)> done) override {
+            checks.push_back(std::move(done));
+        }
         std::vector<std::function<void(const std::string&)>> checks;
     }* cloud = nullptr;
     Launch([&](Platform& platform) { cloud = &Platform::Replace<SlowCheck>(platform.cloud); });
@@ -98,7 +116,8 @@ TEST_F(ServicesTest, HapticsFollowTheSettingAndDeathsAreSpacedOut) {
     VibrationManager::Instance().Vibrate(static_cast<HapticType>(12));
     Data().SetVibrate(false);
     VibrationManager::Instance().Vibrate(HapticType::Success);
-    EXPECT_THAT(haptics.played, ElementsAre(HapticType::LightImpact, HapticType::LightImpact, HapticType::None));
+    EXPECT_THAT(haptics.played,
+                ElementsAre(HapticType::LightImpact, HapticType::LightImpact, HapticType::None));
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "game/framework/SceneLoadManager.h"
 #include "game/framework/TransitionFX.h"
 #include "game/savegame/GameData.h"
+#include "game/services/API.h"
+#include "game/services/ads/AppOpenAdManager.h"
 #include "game/ui/common/AbbrevationUtility.h"
 #include "game/ui/common/AddItemEffectManager.h"
 #include "game/ui/common/DetailItemPopup.h"
@@ -91,6 +93,17 @@ TEST_F(StartUpTest, TheSplashWaitsForTheInternetAndThenLoadsTheMainScene) {
     EXPECT_TRUE(TransitionFX::Instance().fadeDone);
 }
 
+TEST_F(StartUpTest, TheSplashLingersOnlyWhileALaunchAdMayCome) {
+    for (const bool adMayCome : {false, true}) {
+        Launch();
+        if (adMayCome) AppOpenAdManager::Instance().canShowFirstTime = true;
+        app->Run(adMayCome ? 4.8f : 2.8f);
+        EXPECT_FALSE(SceneLoadManager::Instance().isLoading);
+        app->Run(0.3f);
+        EXPECT_TRUE(SceneLoadManager::Instance().isLoading);
+    }
+}
+
 class CommonScreensTest : public StartUpTest {
 protected:
     struct Listener : Component {
@@ -161,6 +174,32 @@ TEST_F(CommonScreensTest, AMenuClosesThePopupsAndClearingSparesTheTopLayer) {
     CanvasManager::ClearAllUI();
     EXPECT_THAT(closed, ElementsAre(popups[1], popups[0], &menu));
     EXPECT_EQ(CanvasManager::GetCurrentMenu(), &top);
+}
+
+TEST_F(CommonScreensTest, AScreenThatAnotherOpensAsItWakesLiesAboveIt) {
+    struct Opener : BaseUIMenu {
+        void OnEnable() override {
+            CanvasManager::Push(GlobalUIInfo::DetailItemPopup, {ItemResourceType::Coin});
+        }
+    };
+    RegisterScreen("Opener", [](Entity& root) { PopupFrame(root.Add<Opener>(), "OPENER", {900, 600}); });
+    BaseUIMenu& opener = Open("Opener", {});
+    EXPECT_NE(CanvasManager::GetCurrentMenu(), &opener);
+    PressBack();
+    EXPECT_EQ(CanvasManager::GetCurrentMenu(), &opener);
+}
+
+TEST_F(CommonScreensTest, TheLoadingOverlayGivesUpOverAPausedLevelAndEachShowingGetsItsFullTime) {
+    API& api = API::Instance();
+    Time::SetScale(0);
+    for (int showing = 0; showing < 2; ++showing) {
+        api.ActiveLoading(false);
+        api.ActiveLoading(true);
+        app->Run(19);
+        EXPECT_TRUE(api.loadingObj->IsActiveSelf());
+    }
+    app->Run(2);
+    EXPECT_FALSE(api.loadingObj->IsActiveSelf());
 }
 
 TEST_F(CommonScreensTest, EachArrivingIconCreditsItsShareWhileTheGameIsPaused) {

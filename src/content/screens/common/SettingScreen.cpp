@@ -1,6 +1,7 @@
 /// The layout of the settings popup.
 #include "content/screens/common/CommonScreens.h"
 #include "content/screens/kit/Kit.h"
+#include "game/services/analytics/ScreenAnalytics.h"
 #include "game/ui/common/SettingPopup.h"
 
 namespace ragtag {
@@ -37,6 +38,7 @@ Panel AddHomeContent(const Box& panel) {
 
 void BuildSettingPopup(Entity& root) {
     auto& screen = root.Add<SettingPopup>();
+    root.Add<ScreenAnalytics>(AnalyticID::ScreenID::Popup_settings);
     const Panel panel = PopupFrame(screen, "SETTINGS", {1260, 780});
     panel.CloseButton().OnClick(screen, &SettingPopup::Close);
     OutsideButton(screen).OnClick(screen, &SettingPopup::Close);
@@ -50,12 +52,19 @@ void BuildSettingPopup(Entity& root) {
 
     const Panel level = panel.Fill("In a level", {.bottom = 98});
     screen.levelContent = level;
-    level.IconTextButton("replay", "REPLAY", {-240, 200}, Tone::Blue, WideButton).At(Anchor::Bottom).OnClick(screen, &SettingPopup::ReplayClick);
-    level.AdButton("SKIP LEVEL", {240, 200}, WideButton).At(Anchor::Bottom).OnClick(screen, &SettingPopup::SkipLevelClick);
-    screen.homeButton = level.IconTextButton("home", "HOME", {-240, 54}, Tone::Blue, WideButton).At(Anchor::Bottom);
-    screen.closeBtn = level.IconTextButton("play", "CONTINUE", {240, 54}, Tone::Green, WideButton).At(Anchor::Bottom);
+    level.IconTextButton("replay", "REPLAY", {-240, 200}, Tone::Blue, WideButton)
+        .At(Anchor::Bottom)
+        .OnClick(screen, &SettingPopup::ReplayClick);
+    level.AdButton("SKIP LEVEL", {240, 200}, WideButton)
+        .At(Anchor::Bottom)
+        .OnClick(screen, &SettingPopup::SkipLevelClick);
+    screen.homeButton =
+        level.IconTextButton("home", "HOME", {-240, 54}, Tone::Blue, WideButton).At(Anchor::Bottom);
+    screen.closeBtn =
+        level.IconTextButton("play", "CONTINUE", {240, 54}, Tone::Green, WideButton).At(Anchor::Bottom);
 
-    screen.versionText = panel.Label(TextStyle::Tiny, {-44, 56}).At(Anchor::BottomRight).AlignRight().Tinted(Palette::Pale);
+    screen.versionText =
+        panel.Label(TextStyle::Tiny, {-44, 56}).At(Anchor::BottomRight).AlignRight().Tinted(Palette::Pale);
 }
 
 }  // namespace ragtag

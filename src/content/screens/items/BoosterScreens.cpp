@@ -6,6 +6,7 @@
 #include "game/level/boosters/BoosterItemSlotMachineSlotController.h"
 #include "game/level/boosters/ItemBoosterSlotController.h"
 #include "game/level/boosters/SlotMachineBoosterItemPopup.h"
+#include "game/services/analytics/ScreenAnalytics.h"
 #include "game/ui/common/ItemResourceData.h"
 
 namespace ragtag {
@@ -107,6 +108,7 @@ void AddBulbs(const Box& panel, float y) {
 void BuildSlotMachine(Entity& root) {
     constexpr float buttonY = -284;
     auto& machine = root.Add<Machine>();
+    root.Add<ScreenAnalytics>(AnalyticID::ScreenID::Popup_start_world_roll_item);
     SetPrizes(machine);
     const Panel panel = PopupFrame(machine, "GET ONE BOOSTER", {1520, 780});
     machine.titleText = panel.Caption();
@@ -151,6 +153,7 @@ void AddOffer(const Box& row, ItemIngameType type) {
 
 void BuildBoosterItemPopup(Entity& root) {
     auto& screen = root.Add<BoosterItemPopup>();
+    root.Add<ScreenAnalytics>(AnalyticID::ScreenID::Popup_roll_item_choose_one);
     const Panel panel = PopupFrame(screen, "HEAD START", {1260, 760});
     screen.closeButton = panel.CloseButton().OnClick(screen, &BoosterItemPopup::Close);
     panel.Label("Take one item with you into the level", TextStyle::Body, {0, 254}).Tinted(Palette::Pale);

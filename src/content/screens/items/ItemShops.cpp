@@ -8,6 +8,7 @@
 #include "game/combat/items/shops/ItemIngameEquipSlotController.h"
 #include "game/combat/items/shops/ShopItemInGame.h"
 #include "game/combat/items/shops/ShopItemIngamePopup.h"
+#include "game/services/analytics/ScreenAnalytics.h"
 
 namespace ragtag {
 namespace {
@@ -19,6 +20,7 @@ Piece<UIText> AddCountBadge(const Box& parent, Vec2 position) {
 
 void BuildBuyItemPopup(Entity& root) {
     auto& screen = root.Add<BuyItemPopup>();
+    root.Add<ScreenAnalytics>(AnalyticID::ScreenID::Pup_buy_itemingame);
     const Panel panel = PopupFrame(screen, "BUY ITEM", {1060, 680});
     panel.CloseButton().OnClick(screen, &BuyItemPopup::CloseButtonClick);
 
@@ -82,6 +84,7 @@ void AddSelectedItem(ShopItemIngamePopup& screen, const Box& panel) {
 
 void BuildShopItemIngamePopup(Entity& root) {
     auto& screen = root.Add<ShopItemIngamePopup>();
+    root.Add<ScreenAnalytics>(AnalyticID::ScreenID::UI_ShopItem);
     const Panel panel = PopupFrame(screen, "ITEMS", {1560, 780});
     panel.CloseButton().OnClick(screen, &ShopItemIngamePopup::Pop);
     AddSelectedItem(screen, panel);

@@ -5,11 +5,16 @@
 
 namespace ragtag {
 
-/// Starts the provider's in-scene ads.
+class Camera;
+
+/// Starts the provider's in-scene ads, and tells it through which camera they are seen.
 class InSceneAdsStarter : public Component {
 public:
+    /// The main camera when unset.
+    Ref<Camera> GameCamera;
+
     static void StartService();
-    void OnStart() override { StartService(); }
+    void OnStart() override;
 };
 
 /// Marks a placement, which removes itself unless the switch `useInSceneAds` is on.

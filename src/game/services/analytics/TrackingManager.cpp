@@ -5,7 +5,7 @@
 
 namespace ragtag {
 
-void TrackingManager::OnStart() {
+void TrackingManager::InitTracking() {
     Analytics.clear();
     if (analyticsServiceEnabled) Analytics.emplace_back(std::make_unique<AnalyticsServiceSink>())->Init({});
     isInited = true;
@@ -30,7 +30,8 @@ void TrackingManager::TrackLimitedEvent(std::string_view name, Parameters parame
     for (const auto& sink : LimitedAnalytics) sink->TrackEvent(name, {parameters.begin(), parameters.end()});
 }
 
-void TrackingManager::TrackAdRevenue(std::string network, std::string mediation, double revenue, Parameters parameters) {
+void TrackingManager::TrackAdRevenue(std::string network, std::string mediation, double revenue,
+                                     Parameters parameters) {
     Platform::Current().analytics->LogAdRevenue(
         {std::move(network), std::move(mediation), "USD", revenue, {parameters.begin(), parameters.end()}});
 }

@@ -16,7 +16,7 @@ class TrackingManager : public SingletonComponent<TrackingManager> {
 public:
     using Parameters = std::initializer_list<EventParameter>;
 
-    void OnStart() override;
+    void OnStart() override { InitTracking(); }
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;
 
@@ -38,6 +38,8 @@ public:
     std::vector<std::unique_ptr<IAnalytic>> LimitedAnalytics;
 
 private:
+    void InitTracking();
+
     bool isInited = false;
 };
 

@@ -23,7 +23,9 @@ RemoteConfigManager::RemoteConfigManager() {
 
 Signal<TextByKey&>& RemoteConfigManager::OnSetDefault() { return AppLocal<RemoteConfigEvents>().setDefault; }
 
-Signal<>& RemoteConfigManager::OnSetDataCompleted() { return AppLocal<RemoteConfigEvents>().setDataCompleted; }
+Signal<>& RemoteConfigManager::OnSetDataCompleted() {
+    return AppLocal<RemoteConfigEvents>().setDataCompleted;
+}
 
 void RemoteConfigManager::OnCreate() {
     SingletonComponent::OnCreate();
@@ -36,9 +38,11 @@ Routine RemoteConfigManager::FetchDataAsync() {
     Service().Fetch(*Platform::Current().http);
     co_await Until([] { return Service().Status() != FetchStatus::Pending; });
 
+    ServiceLog("The fetch has {}", Service().Status() == FetchStatus::Success ? "succeeded" : "failed");
     if (Service().Status() == FetchStatus::Success) {
         Service().Activate();
-        ServiceLog("Remote data loaded and ready (last fetch time {0}).", FormatTime(Platform::Current().clock->Now()));
+        ServiceLog("Remote data loaded and ready (last fetch time {0}).",
+                   FormatTime(Platform::Current().clock->Now()));
     } else if (Service().Status() == FetchStatus::Throttled) {
         ServiceLog("Fetch throttled until the next launch");
     } else {
