@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/scene/Prefabs.h"
+#include "engine/scene/Scheduler.h"
 
 namespace ragtag {
 namespace {
@@ -37,6 +38,9 @@ void Scene::FinishLoad() {
     if (!IsLoading()) return;
     State().name = *std::exchange(State().requested, std::nullopt);
     Root().Destroy();
+    // No frame is under way, so the new scene can have the old one's memory instead of growing beside it.
+    AppLocal<Scheduler>().Sweep();
+    FreeDestroyed();
     Survive("loading a scene", [] { Prefabs::Instantiate("Scenes/" + Name(), Root()); });
 }
 

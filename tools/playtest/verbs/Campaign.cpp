@@ -88,6 +88,8 @@ void PlayCampaign(Playtest& playtest, const CampaignOptions& options) {
         won += row.IsWon();
         maxAttempts = std::max(maxAttempts, row.attempts);
         seconds += row.seconds;
+        // The harness keeps them for tests; here they would only pass for a leak.
+        playtest.Game().events.clear();
         if (row.level == SettledLevel && row.IsWon()) playtest.Report("mb_after_level_10", Tenths(ResidentMegabytes()));
     }
 
