@@ -1,5 +1,7 @@
 #include "game/framework/SplashSceneManager.h"
 
+#include "engine/core/Assets.h"
+#include "engine/skeleton/Rig.h"
 #include "game/config/GameConfiguration.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/SceneLoadManager.h"
@@ -17,6 +19,11 @@ constexpr float LogoSeconds = 3;
 constexpr float LaunchAdSeconds = 2;
 constexpr float RetrySeconds = 0.1f;
 
+/// Behind the logo, so that no boss or new kind of zombie is read from its file in the middle of a fight.
+void ReadAllRigs() {
+    for (const std::string& name : ListAssets("rigs", ".rig")) GetRig(name);
+}
+
 }  // namespace
 
 void SplashSceneManager::OnStart() {
@@ -26,6 +33,7 @@ void SplashSceneManager::OnStart() {
 
 Routine SplashSceneManager::Splash() {
     co_await Seconds(LogoSeconds);
+    ReadAllRigs();
     if (AudioManager::Exists()) AudioManager::Instance().PlayMusic("BGMenu");
     if (AppOpenAdManager::Instance().canShowFirstTime) co_await Seconds(LaunchAdSeconds);
     GoOnIfOnline();
