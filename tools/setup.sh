@@ -17,6 +17,8 @@ install_missing_packages() {
 build() {
     # Without this the cache turns away whatever uses a precompiled header.
     export CCACHE_SLOPPINESS=pch_defines,time_macros
+    # Paths below the checkout count as relative, so a second clone reuses the first one's objects.
+    export CCACHE_BASEDIR="$PWD"
     [ -f "$2/build.ninja" ] || cmake --preset "$1" ${CI:+-DCMAKE_COMPILE_WARNING_AS_ERROR=ON}
     cmake --build "$2" --target "${3:-all}"
 }

@@ -30,8 +30,8 @@ struct PlatformSettings {
     std::string remoteConfigUrl{};
 };
 
-/// Every member starts as an embedded default that needs no account and sends nothing anywhere. To script one,
-/// or to plug in a real provider, replace it between Launch and the loading of the start scene:
+/// Every member starts as an embedded default that needs no account and sends nothing anywhere. To script
+/// one, or to plug in a real provider, replace it between Launch and the loading of the start scene:
 ///
 ///     auto& clock = Platform::Replace<ManualClock>(Platform::Current().clock);
 class Platform {

@@ -21,7 +21,8 @@ TEST(TimeText, ReadsBackOnlyWhatItWrites) {
     EXPECT_EQ(FormatTime(leapEve + std::chrono::seconds(2)), "2029-01-01 00:00:00");
     EXPECT_EQ(DayOfYear(leapEve), 366);
     EXPECT_EQ(DayOfMonth(leapEve), 31);
-    for (const char* text : {"", "0", "2029-02-29 10:00:00", "2028-01-01 24:00:00", "2028/01/01 10:00:00", "2028-01-01 1x:00:00"}) {
+    for (const char* text : {"", "0", "2029-02-29 10:00:00", "2028-01-01 24:00:00", "2028/01/01 10:00:00",
+                             "2028-01-01 1x:00:00"}) {
         EXPECT_FALSE(ParseTime(text)) << text;
     }
 }
@@ -30,7 +31,8 @@ TEST(Links, OnlyWebAndStoreSchemesPass) {
     for (const char* url : {"http://a.example", "HTTPS://a.example/?x=1&y=2", "market://details?id=a"}) {
         EXPECT_TRUE(IsOpenableLink(url)) << url;
     }
-    for (const char* url : {"", "file:///etc/passwd", "javascript:x", "--help", "http://", "http://a b", "http://a\nb"}) {
+    for (const char* url :
+         {"", "file:///etc/passwd", "javascript:x", "--help", "http://", "http://a b", "http://a\nb"}) {
         EXPECT_FALSE(IsOpenableLink(url)) << url;
     }
     EXPECT_FALSE(IsWebUrl("market://details?id=a"));
@@ -65,11 +67,14 @@ TEST_F(DataFolderTest, MangledPreferencesAreReadOrKeptAside) {
     const CapturedLog log;
     RandomStream random(1);
     for (int round = 0; round < 200; ++round) {
-        const std::string text = Mutate(R"({"IsRated":1,"StartDay":"2030-06-15 12:00:00","WinCount":12})", random);
+        const std::string text =
+            Mutate(R"({"IsRated":1,"StartDay":"2030-06-15 12:00:00","WinCount":12})", random);
         std::filesystem::remove(folder.path / "preferences.json.unreadable");
         folder.Write("preferences.json", text);
         LoadPreferences();
-        EXPECT_EQ(folder.Read(data.Exists("preferences.json") ? "preferences.json" : "preferences.json.unreadable"), text);
+        EXPECT_EQ(
+            folder.Read(data.Exists("preferences.json") ? "preferences.json" : "preferences.json.unreadable"),
+            text);
     }
     EXPECT_THAT(log.errors, Not(IsEmpty()));
 }
@@ -80,7 +85,8 @@ TEST_F(DataFolderTest, TheAnalyticsFileStaysBoundedAndWhole) {
     EXPECT_THAT(folder.Names(), IsEmpty());
 
     analytics.EnableCollection();
-    for (std::int64_t i = 0; i < 2000; ++i) analytics.LogEvent("filler", {{"text", std::string(1000, 'x')}, {"i", i}});
+    for (std::int64_t i = 0; i < 2000; ++i)
+        analytics.LogEvent("filler", {{"text", std::string(1000, 'x')}, {"i", i}});
     EXPECT_THAT(folder.Names(), SizeIs(2));
     for (const std::string& name : folder.Names()) EXPECT_LE(data.Size(name), AnalyticsFile::MaxBytes);
     std::istringstream lines(folder.Read(AnalyticsFile::FileName));

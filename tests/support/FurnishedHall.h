@@ -15,7 +15,8 @@ protected:
     static constexpr int Row = 4;
 
     /// `lines` go to the top of the level file, and `things` are the row's characters.
-    void Start(const std::string& lines, const std::string& things, std::vector<CharacterNameType> squad = {}) {
+    void Start(const std::string& lines, const std::string& things,
+               std::vector<CharacterNameType> squad = {}) {
         std::string plan = Hall;
         constexpr int startColumn = 4;
         plan.replace(plan.find('S') + Column - startColumn, things.size(), things);

@@ -31,11 +31,14 @@ public:
         bytes << std::ifstream(path / name, std::ios::binary).rdbuf();
         return bytes.str();
     }
-    void Write(const std::string& name, const std::string& bytes) const { std::ofstream(path / name, std::ios::binary) << bytes; }
+    void Write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(path / name, std::ios::binary) << bytes;
+    }
 
     std::set<std::string> Names() const {
         std::set<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(path)) names.insert(entry.path().filename());
+        for (const auto& entry : std::filesystem::directory_iterator(path))
+            names.insert(entry.path().filename());
         return names;
     }
 

@@ -25,7 +25,8 @@ void CheckOnFloor(std::string_view who, Vec2 position) {
     std::vector<Collider*> walls;
     Physics::OverlapCircle(position + WalkerOffset, Core, MaskOf(Layers::Wall), walls);
     if (!walls.empty() || !PhaseManager::Instance().numericBoundaries.Contains(position))
-        Log::Error("level {}: {} is in a wall or outside at ({:.1f}, {:.1f})", GameData::I()->CurrentLevel() + 1, who, position.x, position.y);
+        Log::Error("level {}: {} is in a wall or outside at ({:.1f}, {:.1f})",
+                   GameData::I()->CurrentLevel() + 1, who, position.x, position.y);
 }
 
 }  // namespace

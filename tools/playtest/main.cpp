@@ -46,7 +46,8 @@ void AddLevel(CommandLine& commandLine) {
 }
 
 void AddCampaign(CommandLine& commandLine) {
-    auto [verb, options] = commandLine.AddVerb("campaign", "A new player through the real screens", PlayCampaign);
+    auto [verb, options] =
+        commandLine.AddVerb("campaign", "A new player through the real screens", PlayCampaign);
     verb.add_option("--to", options.lastLevel, "The last level to play")->check(LevelNumbers());
     verb.add_flag("--ads", options.habits.watchesAds, "Watch the ads that pay");
     verb.add_flag("--no-upgrades", options.habits.skipsUpgrades, "Recruit heroes, but never upgrade one");
@@ -60,7 +61,8 @@ void AddGallery(CommandLine& commandLine) {
             "--size",
             [&size = options.size](const std::string& text) {
                 const auto parsed = ParseSize(text);
-                if (!parsed) throw CLI::ValidationError("--size", "\"" + text + "\" is not a size such as 1280x720");
+                if (!parsed)
+                    throw CLI::ValidationError("--size", "\"" + text + "\" is not a size such as 1280x720");
                 size = *parsed;
             },
             "The size of the screenshots (1280x720)")
@@ -78,7 +80,8 @@ void AddBench(CommandLine& commandLine) {
 }
 
 void AddMonkey(CommandLine& commandLine) {
-    auto [verb, options] = commandLine.AddVerb("monkey", "Random input and mishaps, from saves at all stages", PlayMonkey);
+    auto [verb, options] =
+        commandLine.AddVerb("monkey", "Random input and mishaps, from saves at all stages", PlayMonkey);
     verb.add_option("--minutes", options.minutes, "Of game time (10)")->check(CLI::PositiveNumber);
     verb.add_option("--sitting", options.sitting, "Repeat only this sitting of the seed")->type_name("N");
     verb.add_option("--pictures", options.pictures, "Write a picture of each fault")->type_name("DIR");

@@ -51,7 +51,8 @@ void BuildIconRow(CanvasCharacterController& bar) {
     const auto addIcon = [&](std::string_view name, BuffDebuffType type, ItemIngameType item = {}) {
         Entity& icon = AddPiece(row, name, {}, 0).GetEntity();
         auto& slot = icon.Add<Slot>();
-        slot.typeStatus = type == BuffDebuffType::None ? Slot::TypeStatus::Item : Slot::TypeStatus::BuffAndDebuff;
+        slot.typeStatus =
+            type == BuffDebuffType::None ? Slot::TypeStatus::Item : Slot::TypeStatus::BuffAndDebuff;
         slot.type = type;
         slot.itemIngameType = item;
         AddPiece(icon, "groove", {0, -0.31f}, 1);

@@ -32,7 +32,8 @@ void AddValueText(ItemIngameControllerBase& pickup, float width, Color color) {
 
 /// Behind the picture, so that what is rare catches the eye.
 void AddHalo(SpriteRenderer& picture, Color color, float width = 2.2f) {
-    SpriteRenderer& halo = AddSprite(picture.GetEntity(), "props/common/glow", {}, SortingLayer::Character, -1);
+    SpriteRenderer& halo =
+        AddSprite(picture.GetEntity(), "props/common/glow", {}, SortingLayer::Character, -1);
     halo.size = Vec2{width, width};
     halo.blend = Blend::Additive;
     halo.color = color.WithAlpha(0.55f);
@@ -41,7 +42,8 @@ void AddHalo(SpriteRenderer& picture, Color color, float width = 2.2f) {
 
 void BuildDroppedCoin(Entity& root) {
     constexpr float width = 0.55f;
-    AddValueText(BuildPickup<CoinIngameController>(root, ItemIngameType::Coin, "coin", width), width, Palette::Gold);
+    AddValueText(BuildPickup<CoinIngameController>(root, ItemIngameType::Coin, "coin", width), width,
+                 Palette::Gold);
     // Small, so that only a coin that really flies into a wall is lost in it.
     auto& body = *root.Get<BoxCollider>();
     body.SetSize({0.3f, 0.2f});
@@ -109,16 +111,28 @@ void RegisterPickups() {
     using Pool = NamePrefabPool;
     DefinePool(Pool::CoinIngame, 40, BuildDroppedCoin);
     DefinePool(Pool::BossCoinIngame, 0, BuildDroppedCoin);
-    DefinePool(Pool::SmallCoin, 0, [](Entity& root) { BuildLaidCoin<SmallCoinIngameController>(root, SmallCoin, "small_coin", 0.8f); });
-    DefinePool(Pool::BigCoin, 0, [](Entity& root) { BuildLaidCoin<BigCoinIngameController>(root, BigCoin, "big_coin", 1.15f); });
-    DefinePool(Pool::BuffHealthItem, 2, [](Entity& root) { BuildBuff<BuffHealthItemController>(root, BuffHeal, "buff_heal", Palette::Green); });
-    DefinePool(Pool::BuffSpeedItem, 2, [](Entity& root) { BuildBuff<BuffSpeedItemController>(root, BuffSpeed, "buff_speed", Palette::Cyan); });
+    DefinePool(Pool::SmallCoin, 0, [](Entity& root) {
+        BuildLaidCoin<SmallCoinIngameController>(root, SmallCoin, "small_coin", 0.8f);
+    });
+    DefinePool(Pool::BigCoin, 0, [](Entity& root) {
+        BuildLaidCoin<BigCoinIngameController>(root, BigCoin, "big_coin", 1.15f);
+    });
+    DefinePool(Pool::BuffHealthItem, 2, [](Entity& root) {
+        BuildBuff<BuffHealthItemController>(root, BuffHeal, "buff_heal", Palette::Green);
+    });
+    DefinePool(Pool::BuffSpeedItem, 2, [](Entity& root) {
+        BuildBuff<BuffSpeedItemController>(root, BuffSpeed, "buff_speed", Palette::Cyan);
+    });
     DefinePool(Pool::SkinItemIngame, 0, BuildSkinPickup);
 
-    constexpr std::pair<Pool, ItemIngameType> items[] = {
-        {Pool::HealIngame, Heal},           {Pool::ShockwareIngame, Shockware},   {Pool::RocketRainIngame, RocketRain},
-        {Pool::BlackHoleIngame, BlackHole}, {Pool::FreezeAreaIngame, FreezeArea}, {Pool::ShieldIngame, Shield}};
-    for (const auto& [pool, item] : items) DefinePool(pool, 0, [kind = item](Entity& root) { BuildItemPickup(root, kind); });
+    constexpr std::pair<Pool, ItemIngameType> items[] = {{Pool::HealIngame, Heal},
+                                                         {Pool::ShockwareIngame, Shockware},
+                                                         {Pool::RocketRainIngame, RocketRain},
+                                                         {Pool::BlackHoleIngame, BlackHole},
+                                                         {Pool::FreezeAreaIngame, FreezeArea},
+                                                         {Pool::ShieldIngame, Shield}};
+    for (const auto& [pool, item] : items)
+        DefinePool(pool, 0, [kind = item](Entity& root) { BuildItemPickup(root, kind); });
 }
 
 }  // namespace ragtag

@@ -86,10 +86,11 @@ void ArmThings(Entity& root, const LevelPlan& plan) {
     constexpr int shotsPerZombie = 12;
     constexpr int laserBurnsPerZombie = 4;
     const int level = plan.waves.front().listZombieInfo.front().levelZombie;
-    const auto health = GameTables::Get().Zombie(ZombieType::Normal).GetCharacterStatsInfoByLevel(level).maxHealth;
+    const auto health =
+        GameTables::Get().Zombie(ZombieType::Normal).GetCharacterStatsInfoByLevel(level).maxHealth;
 
-    root.ForEachInChildren<DynamiteBoxController>(
-        [&](auto& box) { box.dame = zombiesPerBlast * health; }, true);
+    root.ForEachInChildren<DynamiteBoxController>([&](auto& box) { box.dame = zombiesPerBlast * health; },
+                                                  true);
     root.ForEachInChildren<DroneController>(
         [&](auto& drone) {
             drone.SetDame(static_cast<int>(health / shotsPerZombie));

@@ -27,10 +27,11 @@ struct FlameColors {
 };
 
 /// By skin.
-constexpr FlameColors Flames[WeaponTiers] = {{Color::Hex(0xffe65a), Fire, Color::Hex(0xe0452b)},
-                                             {Color::Hex(0xc4f4ff), Color::Hex(0x45b4ff), Color::Hex(0x4a5ae0)},
-                                             {Color::Hex(0xf2ff8a), Color::Hex(0x8ae23f), Color::Hex(0x2fa05a)},
-                                             {Color::Hex(0xffd76a), Color::Hex(0xf0407a), Color::Hex(0x7a2fd0)}};
+constexpr FlameColors Flames[WeaponTiers] = {
+    {Color::Hex(0xffe65a), Fire, Color::Hex(0xe0452b)},
+    {Color::Hex(0xc4f4ff), Color::Hex(0x45b4ff), Color::Hex(0x4a5ae0)},
+    {Color::Hex(0xf2ff8a), Color::Hex(0x8ae23f), Color::Hex(0x2fa05a)},
+    {Color::Hex(0xffd76a), Color::Hex(0xf0407a), Color::Hex(0x7a2fd0)}};
 /// What burns: from inside the nozzle to where the tongues die.
 constexpr Vec2 FlameSize{6.6f, 1.4f};
 constexpr Vec2 FlameOffset{2.5f, 0};
@@ -38,7 +39,8 @@ constexpr Vec2 FlameOffset{2.5f, 0};
 constexpr std::string_view StrandLine = "Beams/LightningStrand";
 constexpr std::string_view GlowLine = "Beams/LightningGlow";
 
-ParticleConfig Jet(std::string_view sprite, int order, float rate, float seconds, float size, std::vector<Color> colors) {
+ParticleConfig Jet(std::string_view sprite, int order, float rate, float seconds, float size,
+                   std::vector<Color> colors) {
     return {.sprites = {sprite},
             .order = order,
             .playOnEnable = false,
@@ -59,12 +61,15 @@ ParticleConfig Jet(std::string_view sprite, int order, float rate, float seconds
 void BuildFlame(Entity& root, const FlameColors& colors) {
     const auto [heart, body, edge] = colors;
     ParticleConfig outer = Jet("fx/flashes/tongue", 0, 70, 0.58f, 1.85f,
-                                     {body, body, body.WithAlpha(0.9f), edge.WithAlpha(0.7f), edge.WithAlpha(0.45f), Color::Hex(0x5a5470, 0.3f)});
+                               {body, body, body.WithAlpha(0.9f), edge.WithAlpha(0.7f), edge.WithAlpha(0.45f),
+                                Color::Hex(0x5a5470, 0.3f)});
     // The bulk of it burns behind the actors, so that whoever comes through it can be seen.
     outer.layer = SortingLayer::Shadow;
     outer.order = 5;
-    const ParticleConfig inner = Jet("fx/flashes/tongue", 1, 80, 0.33f, 0.95f, {White, heart, heart, heart.WithAlpha(0.7f)});
-    ParticleConfig light = Jet("fx/bits/glow", -2, 12, 0.5f, 4, {body.WithAlpha(0.25f), body.WithAlpha(0.2f), body.WithAlpha(0)});
+    const ParticleConfig inner =
+        Jet("fx/flashes/tongue", 1, 80, 0.33f, 0.95f, {White, heart, heart, heart.WithAlpha(0.7f)});
+    ParticleConfig light = Jet("fx/bits/glow", -2, 12, 0.5f, 4,
+                               {body.WithAlpha(0.25f), body.WithAlpha(0.2f), body.WithAlpha(0)});
     light.blend = Blend::Additive;
     ParticleConfig embers = Jet("fx/bits/streak", 2, 22, 0.75f, 0.3f, {White, heart, body});
     embers.spread = 32;
@@ -97,7 +102,9 @@ void AddEndSpark(LineRenderer& line, Color color) {
     control.Deactive();
 }
 
-void BuildStrand(Entity& root) { AddEndSpark(AddLine(root, Color::Hex(0xf1ecff), 0.075f, 2), LightningColor); }
+void BuildStrand(Entity& root) {
+    AddEndSpark(AddLine(root, Color::Hex(0xf1ecff), 0.075f, 2), LightningColor);
+}
 
 void BuildGlow(Entity& root) {
     LineRenderer& line = AddLine(root, Color::Hex(0x7d55ff, 0.75f), 0.85f, 1);
@@ -155,12 +162,14 @@ ParticleSystem& AddCrackle(Entity& entity, Color color, float size, bool playOnE
 
 void RegisterBeams() {
     for (int tier = 0; tier < WeaponTiers; ++tier)
-        DefinePool(EnumOffset(NamePrefabPool::FlameThrowerBullet0, tier), 0, [tier](Entity& root) { BuildFlame(root, Flames[tier]); });
+        DefinePool(EnumOffset(NamePrefabPool::FlameThrowerBullet0, tier), 0,
+                   [tier](Entity& root) { BuildFlame(root, Flames[tier]); });
     Prefabs::Register(std::string(StrandLine), BuildStrand);
     Prefabs::Register(std::string(GlowLine), BuildGlow);
     Prefabs::Register(std::string(LaserBeam::DroneLine), BuildLaser);
     DefinePool(NamePrefabPool::LightningChain, 0, BuildChainLightning);
-    DefinePool(NamePrefabPool::LightningMissleTrigger, 0, [](Entity& root) { AddCrackle(root, LightningColor, 1.5f, true); });
+    DefinePool(NamePrefabPool::LightningMissleTrigger, 0,
+               [](Entity& root) { AddCrackle(root, LightningColor, 1.5f, true); });
 }
 
 }  // namespace ragtag

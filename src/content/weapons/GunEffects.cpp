@@ -69,13 +69,15 @@ void AddBlast(Entity& root, std::string_view sprite, Color color, float size) {
 void PistolFlash(Entity& root, Color color) { AddFlash(root, "fx/flashes/halo", color, 0.95f, 0.1f); }
 
 void PistolHit(Entity& root, Color color) {
-    Add(root, {Ring(color, 1.3f, 0.2f), Tilted(Pop("fx/bits/twinkle", White, 1.1f, 0.12f)), Chips(color, 4, 0.8f)});
+    Add(root,
+        {Ring(color, 1.3f, 0.2f), Tilted(Pop("fx/bits/twinkle", White, 1.1f, 0.12f)), Chips(color, 4, 0.8f)});
 }
 
 void RifleFlash(Entity& root, Color color) { AddFlash(root, "fx/flashes/trident", color, 1.15f); }
 
 void RifleHit(Entity& root, Color color) {
-    Add(root, {Tilted(Pop("fx/flashes/cross", color, 0.85f, 0.1f)), Towards(180, 100, Chips(color, 5, 1.3f))});
+    Add(root,
+        {Tilted(Pop("fx/flashes/cross", color, 0.85f, 0.1f)), Towards(180, 100, Chips(color, 5, 1.3f))});
 }
 
 void TwinFlash(Entity& root, Color color) { AddFlash(root, "fx/flashes/glint", color, 0.95f); }
@@ -87,7 +89,9 @@ void GatlingFlash(Entity& root, Color color) {
     Add(root, {Casing(Gold, 0.28f)});
 }
 
-void GatlingHit(Entity& root, Color color) { Add(root, {Bang(color, 0.75f), Towards(0, 120, Chips(color, 3, 1.2f))}); }
+void GatlingHit(Entity& root, Color color) {
+    Add(root, {Bang(color, 0.75f), Towards(0, 120, Chips(color, 3, 1.2f))});
+}
 
 void ShotgunFlash(Entity& root, Color color) {
     Entity& barrel = root.AddChild("Barrel", -PlayerZombieShotgunController::FlashOffset);
@@ -96,7 +100,8 @@ void ShotgunFlash(Entity& root, Color color) {
 }
 
 void ShotgunHit(Entity& root, Color color) {
-    Add(root, {Puffs({White, color, Smoke}, 4, 1.5f, 0.3f), Bang(color, 1.2f), Towards(0, 70, Chips(color, 4, 1.6f))});
+    Add(root, {Puffs({White, color, Smoke}, 4, 1.5f, 0.3f), Bang(color, 1.2f),
+               Towards(0, 70, Chips(color, 4, 1.6f))});
 }
 
 void RocketFlash(Entity& root, Color color) {
@@ -118,7 +123,8 @@ void TurretFlash(Entity& root, Color color) {
 void ShellHit(Entity& root, Color color) { Add(root, {Bang(color, 1.3f), Chips(color, 6, 1.2f)}); }
 
 void FrostHit(Entity& root, Color color) {
-    Add(root, {Tilted(Pop("fx/bits/snowflake", White, 1.2f, 0.22f)), Debris("fx/bits/shard", color, 4, 0.32f, 5)});
+    Add(root,
+        {Tilted(Pop("fx/bits/snowflake", White, 1.2f, 0.22f)), Debris("fx/bits/shard", color, 4, 0.32f, 5)});
 }
 
 void FireHit(Entity& root, Color color) {
@@ -129,7 +135,9 @@ void DroneFlash(Entity& root, Color color) { AddFlash(root, "fx/flashes/halo", c
 
 void DroneHit(Entity& root, Color color) { Add(root, {Ring(color, 0.9f, 0.16f), Chips(color, 3, 0.7f)}); }
 
-void GunSmoke(Entity& root, Color color) { Add(root, {Puffs({color, color.WithAlpha(0.15f)}, 2, 0.9f, 0.45f)}); }
+void GunSmoke(Entity& root, Color color) {
+    Add(root, {Puffs({color, color.WithAlpha(0.15f)}, 2, 0.9f, 0.45f)});
+}
 
 void Define(Pool key, Look look, Color color) {
     DefinePool(key, 0, [=](Entity& root) { look(root, color); });
@@ -146,12 +154,16 @@ void DefineTiers(Pool firstFlash, Look flash, Pool firstHit, Look hit, Color own
 }  // namespace
 
 void RegisterGunEffects() {
-    DefineTiers(Pool::PistolBulletMuzzleFlash0, PistolFlash, Pool::PistolBulletHit0, PistolHit, Color::Hex(0x35d0ff));
+    DefineTiers(Pool::PistolBulletMuzzleFlash0, PistolFlash, Pool::PistolBulletHit0, PistolHit,
+                Color::Hex(0x35d0ff));
     DefineTiers(Pool::AKBulletMuzzleFlash0, RifleFlash, Pool::AKBulletHit0, RifleHit, Gold);
-    DefineTiers(Pool::TwoPistolBulletMuzzleFlash0, TwinFlash, Pool::TwoPistolBulletHit0, TwinHit, Color::Hex(0xff6fb5));
+    DefineTiers(Pool::TwoPistolBulletMuzzleFlash0, TwinFlash, Pool::TwoPistolBulletHit0, TwinHit,
+                Color::Hex(0xff6fb5));
     DefineTiers(Pool::GatlingBulletMuzzleFlash0, GatlingFlash, Pool::GatlingBulletHit0, GatlingHit, Fire);
-    DefineTiers(Pool::ShotgunBulletMuzzleFlash0, ShotgunFlash, Pool::ShotgunBulletHit0, ShotgunHit, Color::Hex(0xffb45e));
-    DefineTiers(Pool::BazookaRocketBulletMuzzleFlash0, RocketFlash, Pool::BazookaRocketBulletHit0, RocketHit, Fire);
+    DefineTiers(Pool::ShotgunBulletMuzzleFlash0, ShotgunFlash, Pool::ShotgunBulletHit0, ShotgunHit,
+                Color::Hex(0xffb45e));
+    DefineTiers(Pool::BazookaRocketBulletMuzzleFlash0, RocketFlash, Pool::BazookaRocketBulletHit0, RocketHit,
+                Fire);
 
     Define(Pool::TurretBulletNormalMuzzleFlash, TurretFlash, Gold);
     Define(Pool::TurretBulletNormalHit, ShellHit, Gold);

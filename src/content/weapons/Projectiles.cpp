@@ -31,7 +31,8 @@ struct Projectile {
     std::optional<ParticleConfig> trail{};
 };
 
-ParticleConfig Trail(std::string_view sprite, std::vector<Color> colors, float size, float perUnit, float seconds) {
+ParticleConfig Trail(std::string_view sprite, std::vector<Color> colors, float size, float perUnit,
+                     float seconds) {
     return {.sprites = {sprite},
             .order = -1,
             .playOnEnable = false,
@@ -62,7 +63,8 @@ void Build(Entity& root, const Projectile& kind, int tier) {
 
     const std::string sheet = tier == 0 ? "fx/shots" : fmt::format("fx/shots.T{}", tier);
     bullet.spriteObj = &root.AddChild("Sprite");
-    bullet.spriteObj->template Add<SpriteRenderer>(fmt::format("{}/{}", sheet, kind.sprite), SortingLayer::Effect);
+    bullet.spriteObj->template Add<SpriteRenderer>(fmt::format("{}/{}", sheet, kind.sprite),
+                                                   SortingLayer::Effect);
     bullet.setActiveParticle = false;
     if (kind.trail) bullet.listParticle = {&root.AddChild("Trail").Add<ParticleSystem>(*kind.trail)};
 }
@@ -85,20 +87,40 @@ void RegisterProjectiles() {
     DefineTiers(Pool::AKBullet0, {"rifle", 38, Pool::AKBulletHit0});
     DefineTiers(Pool::TwoPistolBullet0, {"twin", 32, Pool::TwoPistolBulletHit0});
     DefineTiers(Pool::GatlingBullet0, {"slug", 36, Pool::GatlingBulletHit0});
-    DefineTiers(Pool::ShotgunBullet0, {.sprite = "buck", .speed = 30, .hit = Pool::ShotgunBulletHit0, .pushes = true});
+    DefineTiers(Pool::ShotgunBullet0,
+                {.sprite = "buck", .speed = 30, .hit = Pool::ShotgunBulletHit0, .pushes = true});
     // Bows and stars have no hit pools of their own; the arrow takes a green one that no gun uses.
-    DefineTiers(Pool::Arrow0, {.sprite = "arrow", .speed = 30, .hit = Pool::AKBulletHit1, .pushes = true,
-                               .trail = Trail("fx/bits/twinkle", {White, Color::Hex(0xc9ffb0)}, 0.3f, 1.5f, 0.3f)});
-    DefineTiers<ShurikenController>(Pool::Shuriken0, {.sprite = "star", .speed = 22, .hit = Pool::PistolBulletHit0,
-                               .trail = Trail("fx/flashes/slash", {White.WithAlpha(0.6f), Frost.WithAlpha(0)}, 0.3f, 2.5f, 0.2f)});
-    DefineTiers<RocketController>(Pool::BazookaRocketBullet0, {.sprite = "rocket", .speed = 18, .hit = Pool::BazookaRocketBulletHit0,
-                               .trail = Trail("fx/bits/puff0", {Gold, smoke, smoke, smoke.WithAlpha(0.3f)}, 0.65f, 3.5f, 0.55f)});
+    DefineTiers(Pool::Arrow0,
+                {.sprite = "arrow",
+                 .speed = 30,
+                 .hit = Pool::AKBulletHit1,
+                 .pushes = true,
+                 .trail = Trail("fx/bits/twinkle", {White, Color::Hex(0xc9ffb0)}, 0.3f, 1.5f, 0.3f)});
+    DefineTiers<ShurikenController>(
+        Pool::Shuriken0,
+        {.sprite = "star",
+         .speed = 22,
+         .hit = Pool::PistolBulletHit0,
+         .trail = Trail("fx/flashes/slash", {White.WithAlpha(0.6f), Frost.WithAlpha(0)}, 0.3f, 2.5f, 0.2f)});
+    DefineTiers<RocketController>(
+        Pool::BazookaRocketBullet0,
+        {.sprite = "rocket",
+         .speed = 18,
+         .hit = Pool::BazookaRocketBulletHit0,
+         .trail = Trail("fx/bits/puff0", {Gold, smoke, smoke, smoke.WithAlpha(0.3f)}, 0.65f, 3.5f, 0.55f)});
 
     Define(Pool::TurretBulletNormal, {"shell", 36, Pool::TurretBulletNormalHit});
-    Define(Pool::TurretBulletSlow, {.sprite = "icicle", .speed = 30, .hit = Pool::TurretBulletSlowHit, .effect = Effect::Slow,
+    Define(Pool::TurretBulletSlow, {.sprite = "icicle",
+                                    .speed = 30,
+                                    .hit = Pool::TurretBulletSlowHit,
+                                    .effect = Effect::Slow,
                                     .trail = Trail("fx/bits/snowflake", {White, Frost}, 0.3f, 1.2f, 0.4f)});
-    Define(Pool::TurretBulletFlame, {.sprite = "fireball", .speed = 28, .hit = Pool::TurretBulletFlameHit, .effect = Effect::Flame,
-                                     .trail = Trail("fx/bits/puff1", {Gold, Fire, Fire.WithAlpha(0.4f)}, 0.36f, 2.5f, 0.25f)});
+    Define(Pool::TurretBulletFlame,
+           {.sprite = "fireball",
+            .speed = 28,
+            .hit = Pool::TurretBulletFlameHit,
+            .effect = Effect::Flame,
+            .trail = Trail("fx/bits/puff1", {Gold, Fire, Fire.WithAlpha(0.4f)}, 0.36f, 2.5f, 0.25f)});
     Define(Pool::LaserDroneBullet, {"dart", 40, Pool::LaserDroneImpact});
 }
 

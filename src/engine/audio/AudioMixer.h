@@ -11,7 +11,6 @@
 
 namespace ragtag {
 
-
 /// It works the same without a device, only silently, so a run without a window plays the same sounds.
 class AudioMixer {
 public:

@@ -26,12 +26,13 @@ Image MakeImage(const art_format::PictureRecord& picture, int halvings) {
 }
 
 Sprite MakeSprite(const art_format::SpriteRecord& record) {
-    Sprite sprite{.name = {record.name.data(), strnlen(record.name.data(), record.name.size())},
-                  .bounds = {{record.left, -record.top - record.height}, {record.left + record.width, -record.top}},
-                  .slice = {record.slice[0], record.slice[1], record.slice[2], record.slice[3]},
-                  .density = record.density,
-                  .isTile = record.isTile != 0,
-                  .isOpaque = record.isOpaque != 0};
+    Sprite sprite{
+        .name = {record.name.data(), strnlen(record.name.data(), record.name.size())},
+        .bounds = {{record.left, -record.top - record.height}, {record.left + record.width, -record.top}},
+        .slice = {record.slice[0], record.slice[1], record.slice[2], record.slice[3]},
+        .density = record.density,
+        .isTile = record.isTile != 0,
+        .isOpaque = record.isOpaque != 0};
     if (record.pictures[0].width == 0) return sprite;
     for (int halvings = Halvings; halvings > 0; --halvings) {
         sprite.images.push_back(MakeImage(record.pictures[0], halvings));
@@ -64,7 +65,8 @@ const ArtLibrary& ArtLibrary::Get() {
 ArtLibrary::ArtLibrary(const std::string& path) : path(path), file(path, std::ios::binary) {
     if (!file) throw AssetError(path, 0, "cannot be opened");
     art_format::Header header;
-    if (!Read(file, header) || header.magic != art_format::Magic) throw AssetError(path, 0, "is not baked art");
+    if (!Read(file, header) || header.magic != art_format::Magic)
+        throw AssetError(path, 0, "is not baked art");
     for (std::uint32_t i = 0; i < header.spriteCount; ++i) {
         art_format::SpriteRecord record;
         if (!Read(file, record)) throw AssetError(path, 0, "is cut short");
@@ -91,10 +93,11 @@ std::vector<std::uint32_t> ArtLibrary::ReadPixels(const Image& image) const {
     const size_t wanted = static_cast<size_t>(image.width) * image.height;
     if (wanted == pixels.size()) return pixels;
     shrunk.resize(wanted);
-    stbir_resize_uint8_generic(reinterpret_cast<const unsigned char*>(pixels.data()), static_cast<int>(baked.width),
-                               static_cast<int>(baked.height), 0, reinterpret_cast<unsigned char*>(shrunk.data()),
-                               image.width, image.height, 0, 4, STBIR_ALPHA_CHANNEL_NONE, 0, STBIR_EDGE_CLAMP,
-                               STBIR_FILTER_BOX, STBIR_COLORSPACE_LINEAR, nullptr);
+    stbir_resize_uint8_generic(reinterpret_cast<const unsigned char*>(pixels.data()),
+                               static_cast<int>(baked.width), static_cast<int>(baked.height), 0,
+                               reinterpret_cast<unsigned char*>(shrunk.data()), image.width, image.height, 0,
+                               4, STBIR_ALPHA_CHANNEL_NONE, 0, STBIR_EDGE_CLAMP, STBIR_FILTER_BOX,
+                               STBIR_COLORSPACE_LINEAR, nullptr);
     return shrunk;
 }
 

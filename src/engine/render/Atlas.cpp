@@ -23,7 +23,9 @@ struct Atlas::Packer {
     std::vector<stbrp_node> nodes;
 };
 
-Atlas::Atlas(SDL_Renderer& renderer) : renderer(renderer), packer(std::make_unique<Packer>()) { Resize(FirstSide, FirstSide); }
+Atlas::Atlas(SDL_Renderer& renderer) : renderer(renderer), packer(std::make_unique<Packer>()) {
+    Resize(FirstSide, FirstSide);
+}
 
 Atlas::~Atlas() {
     if (texture) SDL_DestroyTexture(texture);

@@ -26,7 +26,8 @@ void CameraShake::OnLateFrame() {
     secondsLeft = std::max(secondsLeft - Time::Delta(), 0.0f);
     phase += 2 * Pi * current.swingsPerSecond * Time::Delta();
     const float left = secondsLeft / current.seconds;
-    camera->shakeOffset = Vec2{std::sin(phase), std::cos(phase * VerticalRate)} * (current.strength * left * left);
+    camera->shakeOffset =
+        Vec2{std::sin(phase), std::cos(phase * VerticalRate)} * (current.strength * left * left);
 }
 
 }  // namespace ragtag

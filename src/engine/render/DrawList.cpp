@@ -17,9 +17,13 @@ const Image& White() {
     return white;
 }
 
-Vec2 SizeOf(const Image& image) { return {static_cast<float>(image.width), static_cast<float>(image.height)}; }
+Vec2 SizeOf(const Image& image) {
+    return {static_cast<float>(image.width), static_cast<float>(image.height)};
+}
 float Area(Vec2 size) { return size.x * size.y; }
-float LargestScale(const Affine& transform) { return std::max(transform.xAxis.Length(), transform.yAxis.Length()); }
+float LargestScale(const Affine& transform) {
+    return std::max(transform.xAxis.Length(), transform.yAxis.Length());
+}
 
 /// Keeps to the centres of the outer texels, so that the atlas's empty border never shows as a seam.
 Vec2 InnerTexel(const Image& image, Vec2 uv) { return Vec2{0.5f, 0.5f} + uv * (SizeOf(image) - Vec2{1, 1}); }
@@ -60,7 +64,9 @@ void DrawList::SetView(const Rect& area) {
     toPixels = Affine::From(-Vec2{area.min.x, area.max.y} * scale, 0, scale);
 }
 
-void DrawList::PushClip(const Rect& area) { clips.push_back(clips.back().Intersection(toPixels.Bounds(area))); }
+void DrawList::PushClip(const Rect& area) {
+    clips.push_back(clips.back().Intersection(toPixels.Bounds(area)));
+}
 
 void DrawList::PopClip() {
     if (clips.size() > 1) clips.pop_back();
@@ -100,14 +106,16 @@ void DrawList::DrawStretched(const Sprite& sprite, const Affine& transform, cons
                              BorderScaleToFit(slice.bottom + slice.top, size.y, borderScale));
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            const Rect cell{{x.position[column], y.position[row]}, {x.position[column + 1], y.position[row + 1]}};
+            const Rect cell{{x.position[column], y.position[row]},
+                            {x.position[column + 1], y.position[row + 1]}};
             const Rect uv{{x.uv[column], y.uv[row]}, {x.uv[column + 1], y.uv[row + 1]}};
             if (Area(cell.Size()) > 0) AddRect(image, toTarget, cell, InnerTexels(image, uv), tint, blend);
         }
     }
 }
 
-void DrawList::DrawTiled(const Sprite& sprite, const Affine& transform, const Rect& area, Color tint, Blend blend) {
+void DrawList::DrawTiled(const Sprite& sprite, const Affine& transform, const Rect& area, Color tint,
+                         Blend blend) {
     const Affine toTarget = toPixels * transform;
     const Image* image = ChooseImage(sprite, LargestScale(toTarget));
     if (!image) return;
@@ -121,8 +129,8 @@ void DrawList::DrawTiled(const Sprite& sprite, const Affine& transform, const Re
     }
 }
 
-void DrawList::DrawQuad(const Sprite* sprite, const Affine& transform, const std::array<QuadCorner, 4>& corners,
-                        Blend blend) {
+void DrawList::DrawQuad(const Sprite* sprite, const Affine& transform,
+                        const std::array<QuadCorner, 4>& corners, Blend blend) {
     const Affine toTarget = toPixels * transform;
     Quad quad{.image = &White()};
     if (sprite) {
@@ -135,7 +143,8 @@ void DrawList::DrawQuad(const Sprite* sprite, const Affine& transform, const std
     }
     for (size_t i = 0; i < corners.size(); ++i) {
         const QuadCorner& corner = corners[i];
-        quad.vertices[i] = {toTarget.Point(corner.position), InnerTexel(*quad.image, {corner.uv.x, 1 - corner.uv.y}),
+        quad.vertices[i] = {toTarget.Point(corner.position),
+                            InnerTexel(*quad.image, {corner.uv.x, 1 - corner.uv.y}),
                             VertexColor(corner.color, blend)};
     }
     Add(quad, blend);
@@ -150,7 +159,8 @@ void DrawList::FillRect(const Affine& transform, const Rect& area, Color color, 
 
 const Image* DrawList::ChooseImage(const Sprite& sprite, float pixelsPerUnit) const {
     // Art that was baked coarse on purpose, such as a glow, is meant to be enlarged.
-    const float wanted = sprite.Size().x * pixelsPerUnit * std::min(sprite.density, 1.0f) / EnlargementAllowed;
+    const float wanted =
+        sprite.Size().x * pixelsPerUnit * std::min(sprite.density, 1.0f) / EnlargementAllowed;
     const Image* chosen = nullptr;
     for (const Image& image : sprite.images) {
         if (chosen && Area(SizeOf(image)) > LargestImageInTargets * Area(pixelSize)) break;
@@ -160,8 +170,8 @@ const Image* DrawList::ChooseImage(const Sprite& sprite, float pixelsPerUnit) co
     return chosen;
 }
 
-void DrawList::AddRect(const Image& image, const Affine& toTarget, const Rect& area, const Rect& texels, Color tint,
-                       Blend blend) {
+void DrawList::AddRect(const Image& image, const Affine& toTarget, const Rect& area, const Rect& texels,
+                       Color tint, Blend blend) {
     if (tint.a <= 0) return;
     const auto color = VertexColor(tint, blend);
     const float top = static_cast<float>(image.height) - texels.max.y;

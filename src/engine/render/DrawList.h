@@ -38,7 +38,8 @@ public:
     void PopClip();
 
     /// At its own size in art units, with its pivot at the local origin.
-    void DrawSprite(const Sprite& sprite, const Affine& transform, Color tint = {}, Blend blend = Blend::Normal);
+    void DrawSprite(const Sprite& sprite, const Affine& transform, Color tint = {},
+                    Blend blend = Blend::Normal);
     /// Stretched over `area`. The borders of a nine-slice are `borderScale` local units to the art unit, and
     /// shrink where the area is too small for them.
     void DrawStretched(const Sprite& sprite, const Affine& transform, const Rect& area, Color tint = {},

@@ -25,8 +25,9 @@ void DrawList::DrawText(const TextLayout& text, const Affine& transform, const T
 
     // At rest, each glyph is copied onto whole pixels, which keeps small text sharp.
     const Affine toTarget = toPixels * transform;
-    const bool isAtRest = (transform.xAxis - Vec2{1, 0}).Length() + (transform.yAxis - Vec2{0, 1}).Length() < 1e-4f &&
-                          std::abs(exactEm - emPixels) < 1;
+    const bool isAtRest =
+        (transform.xAxis - Vec2{1, 0}).Length() + (transform.yAxis - Vec2{0, 1}).Length() < 1e-4f &&
+        std::abs(exactEm - emPixels) < 1;
     const float unitsPerTexel = text.fontSize / emPixels;
     Affine glyphToTarget = isAtRest ? Affine::From({}, 0, {1, -1})
                                     : toTarget * Affine::From({}, 0, {unitsPerTexel, unitsPerTexel});
@@ -36,7 +37,8 @@ void DrawList::DrawText(const TextLayout& text, const Affine& transform, const T
             const GlyphImage& glyph = GlyphAt(placed.glyph, emPixels, outline * emPixels);
             if (glyph.image.pixels.empty()) continue;
             const Vec2 offset = toTarget.Direction(placed.pen - Vec2{0, drop * text.fontSize});
-            glyphToTarget.origin = isAtRest ? Rounded(toTarget.origin) + Rounded(offset) : toTarget.origin + offset;
+            glyphToTarget.origin =
+                isAtRest ? Rounded(toTarget.origin) + Rounded(offset) : toTarget.origin + offset;
             const Vec2 size{static_cast<float>(glyph.image.width), static_cast<float>(glyph.image.height)};
             const Vec2 corner{static_cast<float>(glyph.left), static_cast<float>(glyph.top) - size.y};
             AddRect(glyph.image, glyphToTarget, Rect{corner, corner + size}.Expanded(0.5f),
@@ -44,7 +46,8 @@ void DrawList::DrawText(const TextLayout& text, const Affine& transform, const T
         }
     };
     // The outline lies under the letters too, so it fades faster than they do or it would darken them.
-    const Color outlineColor = paint.outlineColor.WithAlpha(paint.outlineColor.a * paint.color.a * paint.color.a);
+    const Color outlineColor =
+        paint.outlineColor.WithAlpha(paint.outlineColor.a * paint.color.a * paint.color.a);
     if (paint.drop > 0) drawPass(paint.outline, paint.drop, outlineColor);
     if (paint.outline > 0) drawPass(paint.outline, 0, outlineColor);
     drawPass(0, 0, paint.color);
@@ -56,7 +59,8 @@ const GlyphImage& DrawList::GlyphAt(unsigned glyph, float emPixels, float outlin
     const std::uint64_t id = Image::MakeId(Image::Kind::Glyph, outlineSteps << 32 | emSteps << 16 | glyph);
     const auto [entry, isNew] = glyphs.try_emplace(id);
     if (isNew) {
-        entry->second = Font::Get().Rasterize(glyph, emPixels, static_cast<float>(outlineSteps) / StepsPerPixel);
+        entry->second =
+            Font::Get().Rasterize(glyph, emPixels, static_cast<float>(outlineSteps) / StepsPerPixel);
         entry->second.image.id = id;
     }
     return entry->second;

@@ -134,7 +134,8 @@ GlyphImage Font::Rasterize(unsigned glyph, float emPixels, float outlinePixels) 
     result.image.pixels.resize(static_cast<size_t>(result.image.width) * result.image.height);
 
     FT_Glyph stroke = shape;
-    FT_Stroker_Set(face->stroker, ToFixed(outlinePixels), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    FT_Stroker_Set(face->stroker, ToFixed(outlinePixels), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
+                   0);
     if (outlinePixels > 0 && FT_Glyph_Stroke(&stroke, face->stroker, false) == 0) {
         Cover(face->library, stroke, result);
         FT_Done_Glyph(stroke);

@@ -9,8 +9,9 @@ namespace ragtag {
 namespace {
 
 SDL_BlendMode Premultiplied() {
-    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
 int Whole(float pixels) { return static_cast<int>(std::lround(pixels)); }
@@ -51,7 +52,8 @@ void Graphics::DrawBatch(const DrawList::Batch& batch, const DrawList::Quad* qua
     for (const DrawList::Quad& quad : std::span(quads, batch.quadCount)) {
         const Vec2* place = atlas->PlaceOf(*quad.image);
         if (!place) continue;
-        for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<int>(vertices.size()) + corner);
+        for (const int corner : {0, 1, 2, 0, 2, 3})
+            indices.push_back(static_cast<int>(vertices.size()) + corner);
         for (const DrawList::Vertex& vertex : quad.vertices) {
             vertices.push_back({vertex.position, (*place + vertex.texel) * perTexel, vertex.color});
         }
@@ -65,17 +67,17 @@ void Graphics::DrawBatch(const DrawList::Batch& batch, const DrawList::Quad* qua
     SDL_SetTextureBlendMode(atlas->Texture(), batch.isOpaque ? SDL_BLENDMODE_NONE : Premultiplied());
     constexpr int stride = sizeof(DrawList::Vertex);
     SDL_RenderGeometryRaw(renderer.get(), atlas->Texture(), &vertices[0].position.x, stride,
-                          reinterpret_cast<const SDL_Color*>(vertices[0].color.data()), stride, &vertices[0].texel.x,
-                          stride, static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()),
-                          sizeof indices[0]);
+                          reinterpret_cast<const SDL_Color*>(vertices[0].color.data()), stride,
+                          &vertices[0].texel.x, stride, static_cast<int>(vertices.size()), indices.data(),
+                          static_cast<int>(indices.size()), sizeof indices[0]);
 }
 
 void Graphics::Present() { SDL_RenderPresent(renderer.get()); }
 
 Image Graphics::Capture(const DrawList& list) {
     Image image{.width = Whole(list.PixelSize().x), .height = Whole(list.PixelSize().y)};
-    SDL_Texture* target = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                            image.width, image.height);
+    SDL_Texture* target = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                            SDL_TEXTUREACCESS_TARGET, image.width, image.height);
     if (!target) ThrowSdlError();
     SDL_SetRenderTarget(renderer.get(), target);
     Draw(list);

@@ -17,7 +17,7 @@ enum class Blend {
 constexpr Color OutlineColor = Color::Hex(0x1d1a2f);
 
 struct TextPaint {
-    Color color{};  ///< Its alpha fades the outline too.
+    Color color{};          ///< Its alpha fades the outline too.
     float outline = 0.11f;  ///< The outline's width in ems; 0 for none.
     Color outlineColor = OutlineColor;
     float drop = 0;  ///< How far, in ems, the outline is repeated below the text, which makes it stand up.

@@ -59,7 +59,8 @@ struct ParticleConfig {
     float gravity = 0;  ///< Downwards; below 0 they rise.
     float drag = 0;     ///< After 1 / drag seconds about a third of the speed is left.
     bool faceVelocity = false;
-    float stretch = 0;  ///< Faces the velocity, and adds the distance covered in this many seconds to the width.
+    float stretch =
+        0;  ///< Faces the velocity, and adds the distance covered in this many seconds to the width.
     /// Both are evenly spaced from birth to death; one entry is a constant.
     std::vector<float> sizeOverLife{1};
     std::vector<Color> colorOverLife{Color{}, Color{}, Color{}.WithAlpha(0)};

@@ -15,7 +15,8 @@ T Sample(const std::vector<T>& keys, float progress, T otherwise) {
     if (keys.empty()) return otherwise;
     const float place = Clamp01(progress) * static_cast<float>(keys.size() - 1);
     const auto before = static_cast<size_t>(place);
-    return Lerp(keys[before], keys[std::min(before + 1, keys.size() - 1)], place - static_cast<float>(before));
+    return Lerp(keys[before], keys[std::min(before + 1, keys.size() - 1)],
+                place - static_cast<float>(before));
 }
 
 template <class Fn>

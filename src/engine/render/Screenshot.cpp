@@ -22,7 +22,8 @@ public:
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
             window.reset(SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL));
         }
-        if (!window) throw std::runtime_error(std::string("cannot draw without a display: ") + SDL_GetError());
+        if (!window)
+            throw std::runtime_error(std::string("cannot draw without a display: ") + SDL_GetError());
         graphics = std::make_unique<Graphics>(*window, false);
     }
 

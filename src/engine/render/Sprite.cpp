@@ -25,7 +25,8 @@ const Sprite& GetSprite(std::string_view name) {
     // It has a size so that layouts need not guard against dividing by it.
     static const Sprite nothing{.name = "", .bounds = Rect::Around({}, {100, 100})};
     if (const Sprite* sprite = FindSprite(name)) return *sprite;
-    if (AppLocal<MissingSprites>().reported.emplace(name).second) Log::Error("There is no sprite \"{}\"", name);
+    if (AppLocal<MissingSprites>().reported.emplace(name).second)
+        Log::Error("There is no sprite \"{}\"", name);
     return nothing;
 }
 

@@ -16,7 +16,8 @@ Vec2 Snapped(Vec2 point) {
 
 void TileLayer::Add(const Sprite& sprite, Vec2 position, Color tint) {
     AddStretched(sprite,
-                 {position + sprite.bounds.min * WorldUnitsPerArtUnit, position + sprite.bounds.max * WorldUnitsPerArtUnit},
+                 {position + sprite.bounds.min * WorldUnitsPerArtUnit,
+                  position + sprite.bounds.max * WorldUnitsPerArtUnit},
                  tint);
 }
 

@@ -32,7 +32,8 @@ void WorldRenderers::ReportVisibility(const Rect& view) {
     }
     for (Renderer* renderer : changed) {
         if (!renderer || !renderer->reportedVisible) continue;
-        const auto hook = *renderer->reportedVisible ? &Component::OnBecameVisible : &Component::OnBecameInvisible;
+        const auto hook =
+            *renderer->reportedVisible ? &Component::OnBecameVisible : &Component::OnBecameInvisible;
         for (Entity* entity = &renderer->GetEntity(); entity; entity = entity->Parent()) {
             entity->Notify(Hook::Visibility, [hook](Component& component) { (component.*hook)(); });
         }

@@ -58,9 +58,10 @@ void Gather(const Entity& entity, StackedWidget state, std::vector<StackedWidget
 void SortByOrder(std::vector<StackedWidget>& stack) {
     for (auto run = stack.begin(); run != stack.end();) {
         const int order = run->sortingOrder;
-        const auto runEnd =
-            std::find_if(run, stack.end(), [order](const auto& entry) { return entry.sortingOrder != order; });
-        std::rotate(std::ranges::upper_bound(stack.begin(), run, order, {}, &StackedWidget::sortingOrder), run, runEnd);
+        const auto runEnd = std::find_if(run, stack.end(),
+                                         [order](const auto& entry) { return entry.sortingOrder != order; });
+        std::rotate(std::ranges::upper_bound(stack.begin(), run, order, {}, &StackedWidget::sortingOrder),
+                    run, runEnd);
         run = runEnd;
     }
 }

@@ -20,7 +20,9 @@ Vec2 AimPoint(const Entity& target) {
     return target.Position() + (target.tag == Tags::Enemy ? CharacterZombieBase::ToChest : Vec2{});
 }
 
-bool IsWallBetween(Vec2 from, Vec2 to) { return Physics::Linecast(from, to, MaskOf(Layers::Wall)).has_value(); }
+bool IsWallBetween(Vec2 from, Vec2 to) {
+    return Physics::Linecast(from, to, MaskOf(Layers::Wall)).has_value();
+}
 
 void Hit(const Collider& collider, std::int64_t damage, bool isCritical) {
     if (auto* enemy = collider.Get<ZombieBase>()) return enemy->Hit(damage, isCritical);

@@ -53,7 +53,8 @@ std::int64_t CharacterStatsUpgradeFormula(std::int64_t baseValue, float coeffici
 std::int64_t CharacterStatsUpgradeDiamondFormula(std::int64_t baseValue, float coefficient, int level) {
     // nearbyint sends an exact half to the even neighbour.
     const auto grow = [coefficient](float value, int levels) {
-        return std::nearbyint(std::pow(coefficient, static_cast<float>(levels) / DiamondLevelsPerStep) * value);
+        return std::nearbyint(std::pow(coefficient, static_cast<float>(levels) / DiamondLevelsPerStep) *
+                              value);
     };
     level = std::max(level, 1);
     return Saturate(grow(grow(static_cast<float>(baseValue), level - 1), level));
@@ -75,19 +76,26 @@ int GetDiamondUnlockChar(int id) {
     return prices[HasIndex(prices, index) ? index : 0];
 }
 
-int GetCoinUnlockSkinChar(int id, int idSkin) { return SkinPrice(Prices().ListPriceCoinSkinChar, id, idSkin); }
+int GetCoinUnlockSkinChar(int id, int idSkin) {
+    return SkinPrice(Prices().ListPriceCoinSkinChar, id, idSkin);
+}
 
-int GetDiamondUnlockSkinChar(int id, int idSkin) { return SkinPrice(Prices().ListPriceDiamonSkinChar, id, idSkin); }
+int GetDiamondUnlockSkinChar(int id, int idSkin) {
+    return SkinPrice(Prices().ListPriceDiamonSkinChar, id, idSkin);
+}
 
 std::int64_t PriceShopItemIngame(ItemIngameType type, bool isDiamond) {
     if (isDiamond) return DiamondPriceOf(type);
     const std::int64_t highest = GameData::I()->HighestCoinUpgradeCharacterCurrent();
     if (type == ItemIngameType::Heal) return Saturate(static_cast<float>(highest) * HealPriceShare);
-    if (type == ItemIngameType::RocketRain) return Saturate(static_cast<float>(highest) * RocketRainPriceShare);
+    if (type == ItemIngameType::RocketRain)
+        return Saturate(static_cast<float>(highest) * RocketRainPriceShare);
     return highest;
 }
 
-int GetIdCharacterByIdInList(int idInList) { return HasIndex(listIDCharacter, idInList) ? listIDCharacter[idInList] : 0; }
+int GetIdCharacterByIdInList(int idInList) {
+    return HasIndex(listIDCharacter, idInList) ? listIDCharacter[idInList] : 0;
+}
 
 int RosterIndexOf(int id) {
     const auto found = std::ranges::find(listIDCharacter, id);

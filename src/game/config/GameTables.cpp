@@ -50,7 +50,8 @@ std::vector<Config> ReadCast(const std::string& name, void (*readRow)(CsvRow&, C
         config.type = static_cast<Type>(config.id);
         readRow(row, config);
     });
-    if (cast.size() != EnumCount<Type>) throw AssetError(file, 0, fmt::format("expected {} rows", EnumCount<Type>));
+    if (cast.size() != EnumCount<Type>)
+        throw AssetError(file, 0, fmt::format("expected {} rows", EnumCount<Type>));
     return cast;
 }
 
@@ -69,13 +70,15 @@ void ReadHero(CsvRow& row, CharConfig& hero) {
     for (const std::string_view word : Split(adSkins, ' ')) {
         if (word.empty()) continue;
         const int skin = ParseNumber<int>(word).value_or(-1);
-        if (skin < 0 || skin >= SkinsPerHero) row.Fail("adSkins must be skin indices with spaces between them");
+        if (skin < 0 || skin >= SkinsPerHero)
+            row.Fail("adSkins must be skin indices with spaces between them");
         hero.listIdSkinAds.push_back(skin);
     }
 
     hero.skeletonDataAsset = "heroes/" + hero.key;
     hero.objCharater = "Heroes/" + hero.key;
-    Import(hero.characterStatsBaseData, hero.characterStatsBaseData.characterStatsInfos, "heroes/" + hero.key);
+    Import(hero.characterStatsBaseData, hero.characterStatsBaseData.characterStatsInfos,
+           "heroes/" + hero.key);
 }
 
 void ReadBoss(CsvRow& row, BossInfoConfig& boss) {

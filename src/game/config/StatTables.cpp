@@ -14,8 +14,9 @@ void CharacterStatsBaseData::Import(std::string_view csv, std::string_view sourc
     ForEachCsvRow(csv, source, [this](CsvRow& row) {
         CharacterStatsInfo info{.levelName = LevelName(row)};
         row.Read(info.level, info.maxHealth, info.damage, info.moveSpeed, info.shootSpeed,
-                 info.percentCriticalDamage, info.attackRange, info.baseUpgradeCost, info.upgradeCostCoefficient,
-                 info.upgradeHealthCoefficient, info.upgradeDamageCoefficient, info.baseDiamondUpgradeCost);
+                 info.percentCriticalDamage, info.attackRange, info.baseUpgradeCost,
+                 info.upgradeCostCoefficient, info.upgradeHealthCoefficient, info.upgradeDamageCoefficient,
+                 info.baseDiamondUpgradeCost);
         characterStatsInfos.push_back(std::move(info));
     });
 }
@@ -26,7 +27,8 @@ void ZombieStatsBaseData::Import(std::string_view csv, std::string_view source) 
         ZombieStatsInfo info{.levelName = LevelName(row), .type = type};
         row.Read(info.level, info.maxHealth, info.damage, info.attackSpeed, info.moveSpeed, info.attackRange,
                  info.jumpRange, info.rangeTargetAxit, info.score, info.coinPercentage, info.factorCoin,
-                 info.timeBetweenSprintSpeed, info.timeEffectiveSprintSpeed, info.percentInscreaseSprintSpeed);
+                 info.timeBetweenSprintSpeed, info.timeEffectiveSprintSpeed,
+                 info.percentInscreaseSprintSpeed);
         characterStatsInfos.push_back(std::move(info));
     });
 }

@@ -73,8 +73,8 @@ struct StatsByLevel {
     }
 };
 
-// Import replaces a table's rows with those of a CSV text whose first line is a header. A bad line ends it with
-// an AssetError that names `source` and the line, and the rows before it stay.
+// Import replaces a table's rows with those of a CSV text whose first line is a header. A bad line ends it
+// with an AssetError that names `source` and the line, and the rows before it stay.
 
 struct CharacterStatsBaseData : StatsByLevel<CharacterStatsInfo> {
     void Import(std::string_view csv, std::string_view source);

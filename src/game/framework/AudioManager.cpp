@@ -43,7 +43,9 @@ void AudioManager::Shot(std::string_view name) {
     sfx->PlayOneShot(clip);
 }
 
-const AudioClip* AudioManager::GetAudioClip(std::string_view name) const { return Mixer().Library().Find(name); }
+const AudioClip* AudioManager::GetAudioClip(std::string_view name) const {
+    return Mixer().Library().Find(name);
+}
 
 void AudioManager::SetMusic(bool on) {
     GameData::I()->SetMusic(on);

@@ -20,7 +20,7 @@ void Layers::SetUpMatrix() {
         {SquadAttack, Wall},
         {SquadSensor, Magnet},
         {SquadSensor, Wall},
-{ElbowRoom, ElbowRoom},
+        {ElbowRoom, ElbowRoom},
     };
     for (int layer = Default; layer <= ElbowRoom; ++layer) Physics::SetLayerMeetsOnly(layer, 0);
     for (const auto& [first, second] : meetings) Physics::SetLayersMeet(first, second, true);

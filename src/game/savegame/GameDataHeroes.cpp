@@ -11,7 +11,9 @@ bool GameData::IsCharacterAvailable(int id) const { return Contains(Data.ListCha
 
 bool GameData::IsCharacterUnlocked(int id) const { return GetCharacterData(id) != nullptr; }
 
-const CharacterData* GameData::GetCharacterData(int id) const { return FindBy(Data.listCharacterData, &CharacterData::id, id); }
+const CharacterData* GameData::GetCharacterData(int id) const {
+    return FindBy(Data.listCharacterData, &CharacterData::id, id);
+}
 
 void GameData::SetCharacterAvailable(int id) {
     if (AddIfAbsent(Data.ListCharacterAvailableID, id)) Save();
@@ -24,7 +26,8 @@ void GameData::UnlockCharacter(int id) {
 }
 
 void GameData::SetCharacterData(const CharacterData& value) {
-    if (auto* hero = FindBy(Data.listCharacterData, &CharacterData::id, value.id)) Store(hero->level, value.level);
+    if (auto* hero = FindBy(Data.listCharacterData, &CharacterData::id, value.id))
+        Store(hero->level, value.level);
 }
 
 bool GameData::AllCharacterUnlocked() const { return IdCharacterUnlockLess() < 0; }
@@ -72,7 +75,8 @@ void GameData::SetCharacterTry(int id) {
 
 std::int64_t GameData::TotalCoinUpgradeCharacterCurrent() const {
     std::int64_t total = 0;
-    for (const CharacterData& hero : Data.listCharacterData) total += GameConfiguration::GetCoinUpgradeChar(hero.id, hero.level);
+    for (const CharacterData& hero : Data.listCharacterData)
+        total += GameConfiguration::GetCoinUpgradeChar(hero.id, hero.level);
     return total;
 }
 
@@ -92,7 +96,8 @@ std::int64_t GameData::TotalDameOfAllCharacter() const {
     std::int64_t total = 0;
     for (const CharacterData& hero : Data.listCharacterData) {
         const CharacterStatsInfo& row = GetConfigCharaterById(hero.id)->FirstRow();
-        total += GameConfiguration::CharacterStatsUpgradeFormula(row.damage, row.upgradeDamageCoefficient, hero.level);
+        total += GameConfiguration::CharacterStatsUpgradeFormula(row.damage, row.upgradeDamageCoefficient,
+                                                                 hero.level);
     }
     return total;
 }

@@ -20,7 +20,8 @@ void GameData::SetAmountItemIngame(ItemIngameType type, std::int64_t delta) {
 }
 
 bool GameData::IsItemIngameEquiped(ItemIngameType type) const {
-    return type != ItemIngameType::None && FindBy(Data.ListItemIngameSlotEquiped, &ItemIngameSlotEquipData::type, type);
+    return type != ItemIngameType::None &&
+           FindBy(Data.ListItemIngameSlotEquiped, &ItemIngameSlotEquipData::type, type);
 }
 
 ItemIngameType GameData::GetTypeItemInSlot(int slotID) const {
@@ -40,7 +41,8 @@ void GameData::SetItemIngameEquip(ItemIngameType type, int slotID) {
 
 void GameData::RemoveItemIngameEquiped(ItemIngameType type) {
     if (!IsItemIngameEquiped(type)) return;
-    Store(FindBy(Data.ListItemIngameSlotEquiped, &ItemIngameSlotEquipData::type, type)->type, ItemIngameType::None);
+    Store(FindBy(Data.ListItemIngameSlotEquiped, &ItemIngameSlotEquipData::type, type)->type,
+          ItemIngameType::None);
 }
 
 }  // namespace ragtag

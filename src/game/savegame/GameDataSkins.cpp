@@ -19,7 +19,8 @@ void GameData::UnlockSkinByIdCharacterNotSelected(int idCharacter, int idSkin) {
 }
 
 void GameData::SetSkinByIdCharacter(int idCharacter, int idSkin) {
-    if (auto* hero = FindBy(Data.listCharacterData, &CharacterData::id, idCharacter)) Store(hero->selectedSkin, idSkin);
+    if (auto* hero = FindBy(Data.listCharacterData, &CharacterData::id, idCharacter))
+        Store(hero->selectedSkin, idSkin);
 }
 
 int GameData::GetSkinByIdCharacter(int idCharacter) const {

@@ -13,7 +13,9 @@ auto* FindBy(auto& list, auto field, const auto& value) {
     return found == list.end() ? nullptr : &*found;
 }
 
-inline bool Contains(const std::vector<int>& list, int value) { return FindBy(list, std::identity(), value) != nullptr; }
+inline bool Contains(const std::vector<int>& list, int value) {
+    return FindBy(list, std::identity(), value) != nullptr;
+}
 
 /// False when the value was there already.
 inline bool AddIfAbsent(std::vector<int>& list, int value) {

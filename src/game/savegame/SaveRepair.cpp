@@ -32,14 +32,17 @@ void Prune(std::vector<T>& list, auto key, auto isValid) {
     std::set<int> seen;
     std::vector<T> kept;
     for (T& element : list) {
-        if (isValid(element) && seen.insert(static_cast<int>(std::invoke(key, element))).second) kept.push_back(std::move(element));
+        if (isValid(element) && seen.insert(static_cast<int>(std::invoke(key, element))).second)
+            kept.push_back(std::move(element));
     }
     list = std::move(kept);
 }
 
 bool IsHero(int id) { return GameTables::Get().Hero(id) != nullptr; }
 
-bool IsSkin(int heroId, std::int64_t skin) { return IsHero(heroId) && skin >= 0 && skin < GameTables::Get().Hero(heroId)->skinCount; }
+bool IsSkin(int heroId, std::int64_t skin) {
+    return IsHero(heroId) && skin >= 0 && skin < GameTables::Get().Hero(heroId)->skinCount;
+}
 
 void PruneSkins(std::vector<int>& skins, int heroId) {
     Prune(skins, std::identity(), [heroId](int skin) { return IsSkin(heroId, skin); });
@@ -47,13 +50,15 @@ void PruneSkins(std::vector<int>& skins, int heroId) {
 
 bool IsUsableItem(ItemIngameType type) {
     using enum ItemIngameType;
-    return type == Heal || type == Shockware || type == RocketRain || type == BlackHole || type == FreezeArea || type == Shield;
+    return type == Heal || type == Shockware || type == RocketRain || type == BlackHole ||
+           type == FreezeArea || type == Shield;
 }
 
 void RepairNumbers(GameDataSave& save) {
     for (float* volume : {&save.MasterVolume, &save.MusicVolume, &save.SoundFXVolume}) Clamp(*volume, 0, 1);
     for (std::int64_t* amount : {&save.Coin, &save.Diamond}) Clamp(*amount, 0, MaxAmount);
-    for (int* count : {&save.LevelGetNewSkin, &save.LevelShowLottery, &save.LevelTryCharacter, &save.CountRewardLottery}) {
+    for (int* count :
+         {&save.LevelGetNewSkin, &save.LevelShowLottery, &save.LevelTryCharacter, &save.CountRewardLottery}) {
         Clamp(*count, 0, MaxCount);
     }
     for (int* day : {&save.indexOfDayDaily, &save.Day}) Clamp(*day, 0, DailyRewardDays);
@@ -66,7 +71,8 @@ void RepairNumbers(GameDataSave& save) {
 void RepairHeroes(GameDataSave& save) {
     Prune(save.ListCharacterAvailableID, std::identity(), IsHero);
     Prune(save.ListCharacterTryShowed, std::identity(), IsHero);
-    Prune(save.listCharacterData, &CharacterData::id, [](const CharacterData& hero) { return IsHero(hero.id); });
+    Prune(save.listCharacterData, &CharacterData::id,
+          [](const CharacterData& hero) { return IsHero(hero.id); });
     // The tutorials and the daily reward count on the first hero, whom no player can lose.
     if (!FindBy(save.listCharacterData, &CharacterData::id, StarterHero)) {
         save.listCharacterData.insert(save.listCharacterData.begin(), {.id = StarterHero});
@@ -81,7 +87,8 @@ void RepairHeroes(GameDataSave& save) {
 
     Prune(save.ListGetNewSkinCharacterData, &GetNewSkinCharacterData::characterID,
           [](const GetNewSkinCharacterData& offered) { return IsHero(offered.characterID); });
-    for (auto& offered : save.ListGetNewSkinCharacterData) PruneSkins(offered.listIdSkinGetNew, offered.characterID);
+    for (auto& offered : save.ListGetNewSkinCharacterData)
+        PruneSkins(offered.listIdSkinGetNew, offered.characterID);
 
     Clamp(save.CharacterType, 0, static_cast<int>(GameConfiguration::listIDCharacter.size()) - 1);
     if (!IsHero(save.LastCharacterUpgrade)) save.LastCharacterUpgrade = -1;
@@ -90,20 +97,23 @@ void RepairHeroes(GameDataSave& save) {
 }
 
 void RepairItems(GameDataSave& save) {
-    Prune(save.ListItemIngameData, &ItemIngameDataBase::type, [](const ItemIngameDataBase& stock) { return IsUsableItem(stock.type); });
+    Prune(save.ListItemIngameData, &ItemIngameDataBase::type,
+          [](const ItemIngameDataBase& stock) { return IsUsableItem(stock.type); });
     for (ItemIngameDataBase& stock : save.ListItemIngameData) Clamp(stock.amount, 0, MaxAmount);
 
     Prune(save.ListItemIngameSlotEquiped, &ItemIngameSlotEquipData::slotID,
           [](const ItemIngameSlotEquipData& slot) { return slot.slotID >= 0 && slot.slotID < ItemSlots; });
     std::vector<int> equipped;
     for (ItemIngameSlotEquipData& slot : save.ListItemIngameSlotEquiped) {
-        if (!IsUsableItem(slot.type) || !AddIfAbsent(equipped, static_cast<int>(slot.type))) slot.type = ItemIngameType::None;
+        if (!IsUsableItem(slot.type) || !AddIfAbsent(equipped, static_cast<int>(slot.type)))
+            slot.type = ItemIngameType::None;
     }
 }
 
 /// How many slots and item rows the board has is for the board to check.
 bool IsSoundCard(const PersonalItemData& card) {
-    if (card.id < 0 || card.rewardID < 0 || card.rewardValue < 0 || card.rewardValue > MaxAmount) return false;
+    if (card.id < 0 || card.rewardID < 0 || card.rewardValue < 0 || card.rewardValue > MaxAmount)
+        return false;
     switch (card.rewardType) {
         case PersonalRewardType::SKIN:
             return IsSkin(card.rewardID, card.rewardValue);
@@ -116,8 +126,9 @@ bool IsSoundCard(const PersonalItemData& card) {
 }
 
 void RepairRewards(GameDataSave& save) {
-    Prune(save.ListBossDefeatInLevel, &BossDefeatLevelData::bossID,
-          [](const BossDefeatLevelData& boss) { return boss.bossID >= 0 && boss.bossID < EnumCount<BossType>; });
+    Prune(save.ListBossDefeatInLevel, &BossDefeatLevelData::bossID, [](const BossDefeatLevelData& boss) {
+        return boss.bossID >= 0 && boss.bossID < EnumCount<BossType>;
+    });
     for (BossDefeatLevelData& boss : save.ListBossDefeatInLevel) Clamp(boss.defeatTimes, 0, MaxCount);
 
     Prune(save.ListPersonalItemData, &PersonalItemData::id, IsSoundCard);

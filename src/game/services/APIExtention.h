@@ -16,10 +16,12 @@ inline std::optional<std::string> CorrectString(std::string text) {
     return text;
 }
 
-/// Every item leaves its place. Draws from the cosmetic stream, since when a feed arrives must not alter play.
+/// Every item leaves its place. Draws from the cosmetic stream, since when a feed arrives must not alter
+/// play.
 template <class T>
 void Shuffle(std::vector<T>& list) {
-    for (int i = static_cast<int>(list.size()) - 1; i >= 1; --i) std::swap(list[Random::Cosmetic().Range(0, i)], list[i]);
+    for (int i = static_cast<int>(list.size()) - 1; i >= 1; --i)
+        std::swap(list[Random::Cosmetic().Range(0, i)], list[i]);
 }
 
 }  // namespace ragtag::APIExtention

@@ -7,7 +7,8 @@ namespace ragtag::CloudServiceInstance {
 
 bool HasInstance();
 
-/// Calls back once the check has ended, whatever its outcome; at once when the services are known to be there.
+/// Calls back once the check has ended, whatever its outcome; at once when the services are known to be
+/// there.
 void CheckAndTryInit(Callback<> callback);
 
 }  // namespace ragtag::CloudServiceInstance

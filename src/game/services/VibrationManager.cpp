@@ -6,7 +6,8 @@
 namespace ragtag {
 
 void VibrationManager::Vibrate(HapticType type) {
-    if (GameData::I() && GameData::I()->Vibrate()) Platform::Current().haptics->Play(GetHapticType(static_cast<int>(type)));
+    if (GameData::I() && GameData::I()->Vibrate())
+        Platform::Current().haptics->Play(GetHapticType(static_cast<int>(type)));
 }
 
 void VibrationManager::VibrateOnZombieDie(HapticType type) {
@@ -16,7 +17,8 @@ void VibrationManager::VibrateOnZombieDie(HapticType type) {
 }
 
 HapticType VibrationManager::GetHapticType(int value) {
-    return value >= 0 && value < static_cast<int>(HapticType::None) ? static_cast<HapticType>(value) : HapticType::None;
+    return value >= 0 && value < static_cast<int>(HapticType::None) ? static_cast<HapticType>(value)
+                                                                    : HapticType::None;
 }
 
 }  // namespace ragtag

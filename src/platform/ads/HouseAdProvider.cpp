@@ -19,7 +19,10 @@ void HouseAdProvider::Show(AdFormat format) {
     if (format != AdFormat::Banner) fullScreen = format;
     showCard(format, bannerAtTop);
     events({format, AdEventType::Shown});
-    events({.format = format, .type = AdEventType::Paid, .adUnit = std::string(EnumName(format)), .adSource = Name()});
+    events({.format = format,
+            .type = AdEventType::Paid,
+            .adUnit = std::string(EnumName(format)),
+            .adSource = Name()});
 }
 
 void HouseAdProvider::CardRewarded() {

@@ -18,7 +18,8 @@ void AnalyticsFile::LogEvent(std::string_view name, const AnalyticsParameters& p
         });
     });
     const std::string line = json.Text() + '\n';
-    if (folder.Size(FileName) + line.size() > MaxBytes && !folder.Rename(FileName, "analytics.old.jsonl")) return;
+    if (folder.Size(FileName) + line.size() > MaxBytes && !folder.Rename(FileName, "analytics.old.jsonl"))
+        return;
     folder.Append(FileName, line);
 }
 

@@ -44,8 +44,9 @@ void JsonReader::Read(std::int64_t& value) {
     const nlohmann::json& json = document->Current();
     if (!Expect(json.is_number_integer(), "a whole number")) return;
     constexpr std::uint64_t Largest = std::numeric_limits<std::int64_t>::max();
-    value = json.is_number_unsigned() ? static_cast<std::int64_t>(std::min(json.get<std::uint64_t>(), Largest))
-                                      : json.get<std::int64_t>();
+    value = json.is_number_unsigned()
+                ? static_cast<std::int64_t>(std::min(json.get<std::uint64_t>(), Largest))
+                : json.get<std::int64_t>();
 }
 
 void JsonReader::Read(float& value) {
@@ -56,7 +57,8 @@ void JsonReader::Read(float& value) {
 
 void JsonReader::Read(std::string& value) {
     const nlohmann::json& json = document->Current();
-    if (Expect(json.is_string() || json.is_null(), "a string")) value = json.is_null() ? "" : json.get<std::string>();
+    if (Expect(json.is_string() || json.is_null(), "a string"))
+        value = json.is_null() ? "" : json.get<std::string>();
 }
 
 bool JsonReader::EnterMember(std::string_view name) {
@@ -78,7 +80,8 @@ bool JsonReader::EnterElement(std::size_t index) {
 void JsonReader::Leave() { document->path.pop_back(); }
 
 bool JsonReader::Expect(bool isRightType, std::string_view type) {
-    if (error.empty() && !isRightType) error = fmt::format("expected {} in {}", type, document->path.back().name);
+    if (error.empty() && !isRightType)
+        error = fmt::format("expected {} in {}", type, document->path.back().name);
     return error.empty();
 }
 

@@ -67,7 +67,8 @@ private:
 
         response.status = static_cast<int>(status);
         if (result != CURLE_OK) {
-            response.error = result == CURLE_WRITE_ERROR ? "the answer is too long" : curl_easy_strerror(result);
+            response.error =
+                result == CURLE_WRITE_ERROR ? "the answer is too long" : curl_easy_strerror(result);
             response.body.clear();
         }
         done = true;

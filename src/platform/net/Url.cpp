@@ -9,7 +9,8 @@ namespace {
 bool HasScheme(std::string_view url, std::string_view scheme) {
     const auto sameLetter = [](unsigned char a, unsigned char b) { return std::tolower(a) == b; };
     const auto printable = [](unsigned char c) { return c > ' ' && c != 0x7f; };
-    return url.size() > scheme.size() && std::ranges::equal(url.substr(0, scheme.size()), scheme, sameLetter) &&
+    return url.size() > scheme.size() &&
+           std::ranges::equal(url.substr(0, scheme.size()), scheme, sameLetter) &&
            std::ranges::all_of(url, printable);
 }
 

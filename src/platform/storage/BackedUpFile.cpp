@@ -18,7 +18,8 @@ bool BackedUpFile::Load(const std::function<bool(std::string)>& decode) {
         if (!loaded) unusable.push_back(candidate);
     }
     if (!unusable.empty()) {
-        Log::Error("{} does not decode and is kept as *.unreadable; {}", (folder.Path() / unusable.front()).string(),
+        Log::Error("{} does not decode and is kept as *.unreadable; {}",
+                   (folder.Path() / unusable.front()).string(),
                    loaded ? "using its backup" : "with no usable backup, starting afresh");
     }
     SetAsideUnusable();

@@ -134,7 +134,8 @@ const std::string& DataFolder::DeviceId() {
 }
 
 bool DataFolder::Report(const std::string& name, std::error_code error) {
-    if (error && error != lastWriteError) Log::Error("Cannot write {}: {}", (path / name).string(), error.message());
+    if (error && error != lastWriteError)
+        Log::Error("Cannot write {}: {}", (path / name).string(), error.message());
     lastWriteError = error;
     return !error;
 }

@@ -27,8 +27,8 @@ public:
     /// The whole file. A missing one is no error.
     std::optional<std::string> Read(const std::string& name) const;
 
-    /// Replaces the file so that a kill or a full disk at any moment leaves the old or the new content. With a
-    /// `backupName` the old file takes that name, but only once the new content is safely on disk.
+    /// Replaces the file so that a kill or a full disk at any moment leaves the old or the new content. With
+    /// a `backupName` the old file takes that name, but only once the new content is safely on disk.
     bool Write(const std::string& name, std::string_view bytes, const std::string& backupName = {});
     bool Append(const std::string& name, std::string_view bytes);
     bool Rename(const std::string& name, const std::string& newName);

@@ -20,7 +20,8 @@ struct WindowSettings {
 
 class Window {
 public:
-    /// Make it after the application. Throws a `std::runtime_error` of one line when there is no display or it cannot be drawn on.
+    /// Make it after the application. Throws a `std::runtime_error` of one line when there is no display or
+    /// it cannot be drawn on.
     explicit Window(const WindowSettings& settings);
     ~Window();
 

@@ -19,14 +19,17 @@ protected:
     void SetUp() override { fs::create_directories(folder); }
     void TearDown() override { fs::remove_all(folder); }
 
-    /// Bakes "ui/sheet" with the variant "red", at half and whole size, and returns what the baker complained of.
+    /// Bakes "ui/sheet" with the variant "red", at half and whole size, and returns what the baker complained
+    /// of.
     std::string Bake(const std::string& content, const std::string& redSkin = "") {
         std::ofstream(folder / "sheet.svg")
-            << "<svg xmlns='http://www.w3.org/2000/svg' viewBox='-50 -50 500 500'>\n" << content << "</svg>";
+            << "<svg xmlns='http://www.w3.org/2000/svg' viewBox='-50 -50 500 500'>\n"
+            << content << "</svg>";
         std::ofstream(folder / "sheet.red.css") << redSkin;
-        const std::string command =
-            fmt::format("cd '{}' && '{}' sheet sheet.svg --name ui/sheet --skins sheet.red.css --heights 540 1080 "
-                        "-o baked 2>errors", folder.string(), AssetPath("../../bin/bake"));
+        const std::string command = fmt::format(
+            "cd '{}' && '{}' sheet sheet.svg --name ui/sheet --skins sheet.red.css --heights 540 1080 "
+            "-o baked 2>errors",
+            folder.string(), AssetPath("../../bin/bake"));
         const bool succeeded = std::system(command.c_str()) == 0;
         std::string errors;
         std::getline(std::ifstream(folder / "errors"), errors);
@@ -51,7 +54,8 @@ TEST_F(BakeTest, EachSpriteIsBakedAloneAndTrimmedAboutItsPivot) {
                    "<rect x='-10' y='-60' width='40' height='60' fill='#00f'/></g>"
                    "<g id='tile' transform='translate(90,140)' data-tile='50 30' data-density='2'>"
                    "<rect x='-9' y='-9' width='99' height='99' fill='#0f0'/></g>"
-                   "<g id='glow' transform='translate(300 300)'><circle r='20' filter='url(#blur)'/></g>"), "");
+                   "<g id='glow' transform='translate(300 300)'><circle r='20' filter='url(#blur)'/></g>"),
+              "");
 
     const Sprite& box = Baked("ui/sheet/box");
     EXPECT_EQ(box.bounds, (Rect{{-10, 0}, {30, 60}}));
@@ -71,7 +75,8 @@ TEST_F(BakeTest, EachSpriteIsBakedAloneAndTrimmedAboutItsPivot) {
 TEST_F(BakeTest, ASkinRecoloursAndHidesPartsAndSharesTheRest) {
     ASSERT_EQ(Bake("<style>.coat{fill:#00f}</style><g id='coat'><circle class='coat' r='20'/></g>"
                    "<g id='hat'><circle class='hat' r='9'/></g><g id='boot'><circle r='12'/></g>",
-                   ".coat{fill:#f00} g > .hat{display:none}"), "");
+                   ".coat{fill:#f00} g > .hat{display:none}"),
+              "");
 
     EXPECT_EQ(MiddlePixel(Baked("ui/sheet/coat").images.back()), 0xFF0000FF);
     EXPECT_EQ(MiddlePixel(Baked("ui/sheet.red/coat").images.back()), 0xFFFF0000);

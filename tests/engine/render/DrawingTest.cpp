@@ -35,7 +35,9 @@ protected:
         return {.bounds = Rect::Around({}, {20, 20}), .images = {image}};
     }
     /// Counted from the bottom left, like the view.
-    static std::uint32_t At(const Image& shot, int x, int y) { return shot.pixels[(Side - 1 - y) * Side + x] & 0xFFFFFF; }
+    static std::uint32_t At(const Image& shot, int x, int y) {
+        return shot.pixels[(Side - 1 - y) * Side + x] & 0xFFFFFF;
+    }
 
     Application application;
     DrawList list;
@@ -92,14 +94,16 @@ TEST_F(DrawingTest, AFullAtlasStartsOverOrGrowsWithoutLosingASprite) {
     const Sprite steady = Plain(8, Green);
     for (const int count : {1, 1, 1, 1, 1, 1, 5}) {
         std::vector<Sprite> large;
-        for (int i = 0; i < count; ++i) large.push_back(Plain(1000, Red + static_cast<std::uint32_t>(imagesMade)));
+        for (int i = 0; i < count; ++i)
+            large.push_back(Plain(1000, Red + static_cast<std::uint32_t>(imagesMade)));
         Begin();
         list.DrawSprite(steady, Affine::From({50, 80}));
         for (int i = 0; i < count; ++i) list.DrawSprite(large[i], Affine::From({10 + 20.0f * i, 20}));
 
         const Image shot = Capture(list);
         EXPECT_EQ(At(shot, 50, 80), Green);
-        for (int i = 0; i < count; ++i) EXPECT_EQ(At(shot, 10 + 20 * i, 20), large[i].images[0].pixels[0] & 0xFFFFFF);
+        for (int i = 0; i < count; ++i)
+            EXPECT_EQ(At(shot, 10 + 20 * i, 20), large[i].images[0].pixels[0] & 0xFFFFFF);
     }
 }
 

@@ -17,10 +17,13 @@ class SquadTest : public GameTest {
 protected:
     static std::vector<Vec2> Positions() {
         std::vector<Vec2> positions;
-        for (const auto& member : ZombieModeManager::Instance().listPlayerAlive) positions.push_back(member->Position());
+        for (const auto& member : ZombieModeManager::Instance().listPlayerAlive)
+            positions.push_back(member->Position());
         return positions;
     }
-    static std::vector<CharacterNameType> Everybody() { return {EnumValues<CharacterNameType>.begin(), EnumValues<CharacterNameType>.end()}; }
+    static std::vector<CharacterNameType> Everybody() {
+        return {EnumValues<CharacterNameType>.begin(), EnumValues<CharacterNameType>.end()};
+    }
 };
 
 TEST_F(SquadTest, AMemberIsAtFullSpeedAtOnceAndStopsWhenTheStickIsLetGo) {
@@ -84,7 +87,8 @@ TEST_F(SquadTest, UpgradesCountAtTheStartAndWhenTheyAreBought) {
     game.OpenHome(2, {.squad = {Shotgun}, .heroLevel = 7, .plan = Hall});
     const auto damageAt = [&](CharacterNameType type, int level) {
         const CharacterStatsInfo& first = game.Data().GetConfigCharacterByType(type)->FirstRow();
-        return GameConfiguration::CharacterStatsUpgradeFormula(first.damage, first.upgradeDamageCoefficient, level);
+        return GameConfiguration::CharacterStatsUpgradeFormula(first.damage, first.upgradeDamageCoefficient,
+                                                               level);
     };
     EXPECT_EQ(game.Member(0).dameShoot, damageAt(Pistol, 7));
 
@@ -171,7 +175,8 @@ TEST_F(SquadTest, TimedEffectsTickEndAndReplaceTheirOwnKind) {
 TEST_F(SquadTest, DamageRollsCoverTheirRangeAndNoMore) {
     StartInHall();
     constexpr std::int64_t huge = 1'000'000'000'000;
-    for (const auto [damage, least, most] : {std::array<std::int64_t, 3>{10, 7, 10}, {2, 1, 2}, {0, 1, 1}, {huge, huge - 3, huge}}) {
+    for (const auto [damage, least, most] :
+         {std::array<std::int64_t, 3>{10, 7, 10}, {2, 1, 2}, {0, 1, 1}, {huge, huge - 3, huge}}) {
         game.Member().SetDameShoot(damage);
         std::vector<std::int64_t> rolls(200);
         std::ranges::generate(rolls, [&] { return game.Member().RandomDame(); });

@@ -36,7 +36,8 @@ TEST_F(PriceTest, AnIndexOutOfRangeTakesItsFallback) {
     prices.ListPriceDiamondCharacter = {1, 2};
 
     EXPECT_EQ(GetCoinUnlockSkinChar(3, 2), 42);
-    for (const auto& [id, skin] : {std::pair{3, 99}, {3, -1}, {10, 0}, {-1, 0}}) EXPECT_EQ(GetCoinUnlockSkinChar(id, skin), 11);
+    for (const auto& [id, skin] : {std::pair{3, 99}, {3, -1}, {10, 0}, {-1, 0}})
+        EXPECT_EQ(GetCoinUnlockSkinChar(id, skin), 11);
     EXPECT_EQ(GetDiamondUnlockChar(7), 2);
     for (const int id : {3, -1}) EXPECT_EQ(GetDiamondUnlockChar(id), 1);
     for (const int index : {-1, 10}) {
@@ -52,10 +53,12 @@ TEST(TableImport, ReadsColumnsInOrderAndStopsAtABadLine) {
     const std::string csv = "header\r\n1,100,10,1.5,2,3,4,5,60,7,8,9,10,11\r\n";
     table.Import(csv, "dog.csv");
     EXPECT_THAT(table.characterStatsInfos,
-                ElementsAre(FieldsAre("Level 1", 1, ZombieType::DogZombie, 10, 1.5f, 100, 2, 3, 4, 5, 60, 7, 8, 9, 10, 11)));
+                ElementsAre(FieldsAre("Level 1", 1, ZombieType::DogZombie, 10, 1.5f, 100, 2, 3, 4, 5, 60, 7,
+                                      8, 9, 10, 11)));
 
     for (const char* bad : {"2,200\n", "\n", "2,2x0,10,1,2,3,4,5,6,7,8,9,10,11\n"}) {
-        EXPECT_THAT([&] { table.Import(csv + bad, "dog.csv"); }, ThrowsMessage<AssetError>(HasSubstr("dog.csv:3:")));
+        EXPECT_THAT([&] { table.Import(csv + bad, "dog.csv"); },
+                    ThrowsMessage<AssetError>(HasSubstr("dog.csv:3:")));
         EXPECT_EQ(table.LevelMax(), 1);
     }
 }
@@ -67,8 +70,10 @@ TEST(ShippedTables, HeroRowsAreWhatTheScreensPromise) {
             const CharacterStatsInfo& row = hero.characterStatsBaseData.GetCharacterStatsInfoByLevel(level);
             SCOPED_TRACE(hero.key + " " + row.levelName);
             EXPECT_EQ(row.level, level);
-            EXPECT_EQ(row.maxHealth, CharacterStatsUpgradeFormula(first.maxHealth, first.upgradeHealthCoefficient, level));
-            EXPECT_EQ(row.damage, CharacterStatsUpgradeFormula(first.damage, first.upgradeDamageCoefficient, level));
+            EXPECT_EQ(row.maxHealth,
+                      CharacterStatsUpgradeFormula(first.maxHealth, first.upgradeHealthCoefficient, level));
+            EXPECT_EQ(row.damage,
+                      CharacterStatsUpgradeFormula(first.damage, first.upgradeDamageCoefficient, level));
         }
     }
     EXPECT_THAT(GameTables::Get().levels.levelDataInfo, SizeIs(TotalLevel));

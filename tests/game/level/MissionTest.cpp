@@ -95,7 +95,8 @@ TEST_F(MissionTest, AnObjectWithoutARigMendsAsAPicture) {
     MissionIngameInfo info = MissionIngameData::InfoOf(MissionIngameName::LampMedRoom);
     info.skeletonDataAsset.clear();
     int closings = 0;
-    CanvasManager::Push(GlobalUIInfo::MissionIngamePopup, {MissionType::NormalFixer, info, Callback<>([&] { ++closings; })});
+    CanvasManager::Push(GlobalUIInfo::MissionIngamePopup,
+                        {MissionType::NormalFixer, info, Callback<>([&] { ++closings; })});
     game.Run(1.7f);
     EXPECT_FALSE(game.FindControl("CONTINUE"));
     Continue();

@@ -27,7 +27,8 @@ TEST_F(GameDataTest, OnlySpendingIsReported) {
     Data().SetCoin(150);
     Data().SetDiamond(3);
     EXPECT_EQ(Data().TotalUsedCoin(), 50);
-    EXPECT_THAT(TakeEvents(), ElementsAre(R"(coin_tracking {"used_coin":50})", R"(diamond_tracking {"used_diamond":2})"));
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre(R"(coin_tracking {"used_coin":50})", R"(diamond_tracking {"used_diamond":2})"));
 }
 
 TEST_F(GameDataTest, LevelsStopAtTheLast) {
@@ -63,7 +64,8 @@ TEST_F(GameDataTest, TryOffersGoRoundBeforeAnyRepeats) {
     Own({1, 2, 3, 4, 5});
     for (int round = 0; round < 3; ++round) {
         std::vector<int> offered;
-        for (int i = 0; i < 4; ++i) Data().SetCharacterTry(offered.emplace_back(Data().GetIDCharacterCanTry()));
+        for (int i = 0; i < 4; ++i)
+            Data().SetCharacterTry(offered.emplace_back(Data().GetIDCharacterCanTry()));
         EXPECT_THAT(offered, UnorderedElementsAre(6, 7, 8, 9));
     }
 }
@@ -111,7 +113,8 @@ TEST_F(GameDataTest, AStoredCardKeepsItsReward) {
 TEST_F(GameDataTest, SquadPricesFollowTheOwnedHeroes) {
     Own({7});
     Data().SetCharacterData({.id = 7, .level = 20});
-    const std::int64_t cheap = GameConfiguration::GetCoinUpgradeChar(0, 1), dear = GameConfiguration::GetCoinUpgradeChar(7, 20);
+    const std::int64_t cheap = GameConfiguration::GetCoinUpgradeChar(0, 1),
+                       dear = GameConfiguration::GetCoinUpgradeChar(7, 20);
     EXPECT_EQ(Data().AverageCoinUpgradeCharacter(), (cheap + dear) / 3);
     EXPECT_EQ(GameConfiguration::PriceShopItemIngame(ItemIngameType::Shield, false), dear);
     EXPECT_NEAR(GameConfiguration::PriceShopItemIngame(ItemIngameType::Heal, false), dear * 0.4, 1);
@@ -124,7 +127,8 @@ TEST_F(GameDataTest, AResetTimerIsDueInItsLastSecondOrWhenUnreadable) {
     EXPECT_EQ(ResetTimer::SecondsLeft(stamp, 4), 2);
     EXPECT_FALSE(ResetTimer::IsDue(stamp, 4));
     Clock().Advance(1s);
-    for (const std::string& due : {stamp, std::string(), std::string("15/06/2030 12:00")}) EXPECT_TRUE(ResetTimer::IsDue(due, 4)) << due;
+    for (const std::string& due : {stamp, std::string(), std::string("15/06/2030 12:00")})
+        EXPECT_TRUE(ResetTimer::IsDue(due, 4)) << due;
 }
 
 }  // namespace

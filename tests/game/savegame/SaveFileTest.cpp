@@ -46,7 +46,8 @@ protected:
         Quit();
     }
     nlohmann::ordered_json RecordIn(const std::string& file) {
-        return nlohmann::ordered_json::parse(nlohmann::json::parse(ReadPlain(file))["_values"][0].get<std::string>());
+        return nlohmann::ordered_json::parse(
+            nlohmann::json::parse(ReadPlain(file))["_values"][0].get<std::string>());
     }
 };
 
@@ -62,8 +63,10 @@ TEST_F(SaveFileTest, AFirstStartWritesANewPlayerInTheFixedFormat) {
     EXPECT_EQ(record["Coin"], 150);
     EXPECT_EQ(record["Diamond"], 5);
     EXPECT_EQ(record["LevelUnlocked"], -1);
-    EXPECT_EQ(record["listCharacterData"].dump(), R"([{"id":0,"level":1,"selectedSkin":0,"UnlockedSkin":[0]}])");
-    EXPECT_EQ(record["ListItemIngameData"].dump(), R"([{"type":9,"amount":1},{"type":3,"amount":1},{"type":2,"amount":1}])");
+    EXPECT_EQ(record["listCharacterData"].dump(),
+              R"([{"id":0,"level":1,"selectedSkin":0,"UnlockedSkin":[0]}])");
+    EXPECT_EQ(record["ListItemIngameData"].dump(),
+              R"([{"type":9,"amount":1},{"type":3,"amount":1},{"type":2,"amount":1}])");
 }
 
 TEST_F(SaveFileTest, TheBackupHoldsTheStateBeforeTheLatestChange) {
@@ -115,7 +118,10 @@ TEST_F(SaveFileTest, ADamagedMainFileFallsBackAndNeverBecomesTheBackup) {
         [&] { WritePlain(SaveFile, R"({"_keys": ["GameDataSave"], "_values": []})"); },
         [&] { WriteRecord(SaveFile, R"({"Coin": "many"})"); },
         [&] { WriteRecord(SaveFile, R"({"listCharacterData": [7]})"); },
-        [&] { std::filesystem::remove(folder.path / SaveFile), std::filesystem::create_directory(folder.path / SaveFile); },
+        [&] {
+            std::filesystem::remove(folder.path / SaveFile),
+                std::filesystem::create_directory(folder.path / SaveFile);
+        },
     };
     for (const auto& damage : damages) {
         SCOPED_TRACE(&damage - damages.data());
@@ -207,7 +213,8 @@ TEST_F(SaveFileTest, AKillInTheMiddleOfWritingLosesNoFinishedChange) {
 
 TEST_F(SaveFileTest, ValuesOutOfRangeAreBroughtBackToAPlayableGame) {
     PlayAndQuit();
-    WriteRecord(SaveFile, R"({"CurrentLevel": -5, "LevelUnlocked": 900, "Coin": -1, "Diamond": 40, "CharacterType": 44,
+    WriteRecord(SaveFile,
+                R"({"CurrentLevel": -5, "LevelUnlocked": 900, "Coin": -1, "Diamond": 40, "CharacterType": 44,
         "IdSelectSkinTut": 9, "ListCharacterAvailableID": [],
         "listCharacterData": [{"id": 77}, {"id": 3, "level": -2, "selectedSkin": 8, "UnlockedSkin": [2, 2, 8]}, {"id": 3}],
         "ListItemIngameSlotEquiped": [{"slotID": 0, "type": 99}, {"slotID": 7, "type": 9}],
@@ -221,7 +228,8 @@ TEST_F(SaveFileTest, ValuesOutOfRangeAreBroughtBackToAPlayableGame) {
     EXPECT_EQ(Data().IdSelectSkinTut(), -1);
     EXPECT_THAT(Data().ListCharacterData(), ElementsAre(CharacterData{}, CharacterData{3, 1, 0, {2, 0}}));
     EXPECT_THAT(Data().ListCharacterAvailableID(), ElementsAre(0, 3));
-    EXPECT_THAT(Data().ListItemIngameSlotEquiped(), ElementsAre(ItemIngameSlotEquipData{0, ItemIngameType::None}));
+    EXPECT_THAT(Data().ListItemIngameSlotEquiped(),
+                ElementsAre(ItemIngameSlotEquipData{0, ItemIngameType::None}));
     EXPECT_THAT(Data().ListPersonalItemData(), IsEmpty());
 }
 

@@ -47,7 +47,7 @@ bool Complains(const std::string& output) {
     return false;
 }
 
-} // namespace
+}  // namespace
 
 std::string ReadFile(const std::filesystem::path& file) {
     std::ifstream stream(file, std::ios::binary);
@@ -82,7 +82,8 @@ Samples Programs::Process(const Samples& samples, const Words& effects) const {
 Samples Programs::Perform(const std::string& abc) const {
     std::ofstream(Scratch("tune.abc")) << abc;
     Run({"abc2midi", Scratch("tune.abc"), "-o", Scratch("tune.mid")});
-    Run(Words{"fluidsynth", "-niq", "-C0", "-o", "synth.dynamic-sample-loading=1", "-o", "synth.lock-memory=0"} +
+    Run(Words{"fluidsynth", "-niq", "-C0", "-o", "synth.dynamic-sample-loading=1", "-o",
+              "synth.lock-memory=0"} +
         Words{"-r", rate, "-T", "raw", "-O", "float", "-F", Scratch("out"), soundFont, Scratch("tune.mid")});
     return ReadRaw(Scratch("out"));
 }
@@ -101,7 +102,8 @@ void Programs::Run(const Words& command) const {
     const std::string log = Scratch("log");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     pid_t process = 0;
     const int failure = posix_spawnp(&process, arguments[0], &actions, nullptr, arguments.data(), environ);
@@ -114,4 +116,4 @@ void Programs::Run(const Words& command) const {
     if (status != 0 || Complains(output)) throw std::runtime_error(command[0] + " says: " + output);
 }
 
-} // namespace ragtag
+}  // namespace ragtag

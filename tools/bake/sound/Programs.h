@@ -39,4 +39,4 @@ private:
 /// The whole of a file; throws when it cannot be read.
 std::string ReadFile(const std::filesystem::path& file);
 
-} // namespace ragtag
+}  // namespace ragtag

@@ -65,8 +65,10 @@ public:
             const std::string place = file.string() + ":" + std::to_string(++number);
             const Words words = WordsOf(line);
             try {
-                if (words.size() == 2 && words[0] == "include") Read(file.parent_path() / words[1]);
-                else if (!words.empty()) ReadLine(words, place);
+                if (words.size() == 2 && words[0] == "include")
+                    Read(file.parent_path() / words[1]);
+                else if (!words.empty())
+                    ReadLine(words, place);
             } catch (const std::runtime_error& error) {
                 throw std::runtime_error(place + ": " + error.what());
             }
@@ -100,16 +102,23 @@ private:
     void ReadSetting(Recipe& recipe, const Words& words, const std::string& place) const {
         const std::string& key = words[0];
         const size_t values = words.size() - 1;
-        if (key == "level" && values == 1) recipe.level = Number(words[1]);
-        else if (key == "voices" && values == 1) recipe.voices = std::max(1, static_cast<int>(Number(words[1])));
-        else if (key == "urgent" && values == 0) recipe.urgent = true;
-        else if (key == "loop" && values == 1) recipe.loopOverlap = NonNegativeNumbers({words[1]})[0];
-        else if (key == "takes" && values > 0) recipe.takeSpeeds = NonNegativeNumbers(From(words, 1));
-        else if (key == "mix" && values > 0) recipe.mixEffects = Expand(From(words, 1));
+        if (key == "level" && values == 1)
+            recipe.level = Number(words[1]);
+        else if (key == "voices" && values == 1)
+            recipe.voices = std::max(1, static_cast<int>(Number(words[1])));
+        else if (key == "urgent" && values == 0)
+            recipe.urgent = true;
+        else if (key == "loop" && values == 1)
+            recipe.loopOverlap = NonNegativeNumbers({words[1]})[0];
+        else if (key == "takes" && values > 0)
+            recipe.takeSpeeds = NonNegativeNumbers(From(words, 1));
+        else if (key == "mix" && values > 0)
+            recipe.mixEffects = Expand(From(words, 1));
         else if (key == "layer" && values > 2)
             recipe.layers.push_back(
                 {place, NonNegativeNumbers(Split(words[1], ',')), Number(words[2]), Expand(From(words, 3))});
-        else throw std::runtime_error("\"" + key + "\" is no setting, or has the wrong number of values");
+        else
+            throw std::runtime_error("\"" + key + "\" is no setting, or has the wrong number of values");
     }
 
     Words Expand(const Words& words, int depth = 0) const {
@@ -118,7 +127,8 @@ private:
         for (const std::string& word : words) {
             const Call call(word);
             const auto found = definitions.find(call.name);
-            const Words piece = found == definitions.end() ? Words{word} : Expand(Fill(found->second, call), depth + 1);
+            const Words piece =
+                found == definitions.end() ? Words{word} : Expand(Fill(found->second, call), depth + 1);
             expanded.insert(expanded.end(), piece.begin(), piece.end());
         }
         return expanded;
@@ -126,12 +136,14 @@ private:
 
     static Words Fill(const Definition& definition, const Call& call) {
         if (call.arguments.size() != definition.parameters.size())
-            throw std::runtime_error(call.name + " takes " + std::to_string(definition.parameters.size()) + " values");
+            throw std::runtime_error(call.name + " takes " + std::to_string(definition.parameters.size()) +
+                                     " values");
         Words body = definition.body;
         for (size_t i = 0; i < call.arguments.size(); ++i) {
             const std::string mark = "$" + definition.parameters[i];
             for (std::string& word : body)
-                for (size_t at = 0; (at = word.find(mark, at)) != std::string::npos; at += call.arguments[i].size())
+                for (size_t at = 0; (at = word.find(mark, at)) != std::string::npos;
+                     at += call.arguments[i].size())
                     word.replace(at, mark.size(), call.arguments[i]);
         }
         return body;
@@ -140,7 +152,7 @@ private:
     std::map<std::string, Definition> definitions;
 };
 
-} // namespace
+}  // namespace
 
 std::vector<Recipe> ReadRecipes(const std::filesystem::path& file) {
     RecipeReader reader;
@@ -152,7 +164,8 @@ Words ChooseForTake(Words words, size_t take) {
     for (std::string& word : words) {
         for (size_t open; (open = word.find('{')) != std::string::npos;) {
             const size_t close = word.find('}', open);
-            if (close == std::string::npos || close == open + 1) throw std::runtime_error("bad choice in " + word);
+            if (close == std::string::npos || close == open + 1)
+                throw std::runtime_error("bad choice in " + word);
             const Words choices = Split(word.substr(open + 1, close - open - 1), '|');
             word.replace(open, close - open + 1, choices[take % choices.size()]);
         }
@@ -160,4 +173,4 @@ Words ChooseForTake(Words words, size_t take) {
     return words;
 }
 
-} // namespace ragtag
+}  // namespace ragtag

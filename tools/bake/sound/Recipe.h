@@ -6,10 +6,10 @@
 namespace ragtag {
 
 struct RecipeLayer {
-    std::string place; ///< "file:line", for errors.
+    std::string place;  ///< "file:line", for errors.
     std::vector<float> starts;
     float decibels = 0;
-    Words words; ///< The source and its effects, with definitions expanded.
+    Words words;  ///< The source and its effects, with definitions expanded.
 };
 
 struct Recipe {
@@ -30,4 +30,4 @@ std::vector<Recipe> ReadRecipes(const std::filesystem::path& file);
 /// Replaces each `{a|b|c}` with the choice of one take.
 Words ChooseForTake(Words words, size_t take);
 
-} // namespace ragtag
+}  // namespace ragtag

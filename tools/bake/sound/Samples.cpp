@@ -24,7 +24,7 @@ float Peak(const Samples& samples) {
     return peak;
 }
 
-} // namespace
+}  // namespace
 
 size_t SampleCount(double seconds) { return static_cast<size_t>(std::llround(seconds * sampleRate)); }
 
@@ -68,7 +68,8 @@ void Amplify(Samples& samples, float decibels) {
     for (float& sample : samples) {
         sample *= gain;
         const float over = std::abs(sample) - knee;
-        if (over > 0) sample = std::copysign(knee + (ceiling - knee) * std::tanh(over / (ceiling - knee)), sample);
+        if (over > 0)
+            sample = std::copysign(knee + (ceiling - knee) * std::tanh(over / (ceiling - knee)), sample);
     }
 }
 
@@ -94,4 +95,4 @@ void WrapTail(Samples& samples, size_t length) {
     samples.resize(length);
 }
 
-} // namespace ragtag
+}  // namespace ragtag

@@ -37,4 +37,4 @@ void CrossFadeEnds(Samples& samples, size_t overlap);
 /// Cuts to `length` and adds what rang on beyond it to the start, as a second pass would hear it.
 void WrapTail(Samples& samples, size_t length);
 
-} // namespace ragtag
+}  // namespace ragtag

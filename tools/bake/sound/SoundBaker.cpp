@@ -18,7 +18,8 @@ constexpr float headroomDecibels = -24;
 constexpr double longestRingSeconds = 8;
 
 /// Runs `work`, and puts `place` before the reason of any failure.
-template <class Work> auto At(const std::string& place, Work work) {
+template <class Work>
+auto At(const std::string& place, Work work) {
     try {
         return work();
     } catch (const std::runtime_error& error) {
@@ -26,10 +27,10 @@ template <class Work> auto At(const std::string& place, Work work) {
     }
 }
 
-void WriteIndexLine(std::ostream& index, const std::string& name, const fs::path& file, size_t frames, int voices,
-                    const char* kind) {
-    index << name << ' ' << file.filename().string() << ' ' << static_cast<double>(frames) / sampleRate << ' ' << voices
-          << ' ' << kind << '\n';
+void WriteIndexLine(std::ostream& index, const std::string& name, const fs::path& file, size_t frames,
+                    int voices, const char* kind) {
+    index << name << ' ' << file.filename().string() << ' ' << static_cast<double>(frames) / sampleRate << ' '
+          << voices << ' ' << kind << '\n';
 }
 
 class RecipeRenderer {
@@ -39,8 +40,9 @@ public:
     Samples Render(const Recipe& recipe, size_t take) {
         Samples mix;
         for (const RecipeLayer& layer : recipe.layers) {
-            const Samples samples =
-                At(layer.place, [&] { return WithPeak(Layer(ChooseForTake(layer.words, take)), layer.decibels); });
+            const Samples samples = At(layer.place, [&] {
+                return WithPeak(Layer(ChooseForTake(layer.words, take)), layer.decibels);
+            });
             for (float start : layer.starts) AddAt(mix, samples, SampleCount(start));
         }
         mix = At(recipe.place, [&] { return Finish(recipe, take, mix); });
@@ -54,8 +56,10 @@ private:
         // The high-pass takes out the offset that distortion and lopsided waves leave behind.
         effects.insert(effects.end(), {"highpass", "30", "speed", std::to_string(recipe.takeSpeeds[take])});
         mix = programs.Process(WithPeak(mix, headroomDecibels), effects);
-        if (recipe.loopOverlap > 0) CrossFadeEnds(mix, SampleCount(recipe.loopOverlap));
-        else TrimTail(mix);
+        if (recipe.loopOverlap > 0)
+            CrossFadeEnds(mix, SampleCount(recipe.loopOverlap));
+        else
+            TrimTail(mix);
         Amplify(mix, recipe.level - Loudness(mix));
         return mix;
     }
@@ -68,14 +72,16 @@ private:
 
     Samples MakeLayer(const Words& words) const {
         const auto through = [&](const Samples& source, size_t firstEffect) {
-            return programs.Process(WithPeak(source, headroomDecibels), {words.begin() + firstEffect, words.end()});
+            return programs.Process(WithPeak(source, headroomDecibels),
+                                    {words.begin() + firstEffect, words.end()});
         };
         if (words[0] == "synth") return programs.Synthesize(words);
         if (words[0] == "from" && words.size() >= 2 && firstTakes.contains(words[1]))
             return through(firstTakes.at(words[1]), 2);
         if (words[0] == "play" && words.size() >= 4) {
-            Samples notes = StereoToMono(programs.Perform("X:1\nM:none\nL:1/16\nQ:1/4=" + words[2] +
-                                                          "\nK:C\n%%MIDI program " + words[1] + "\n" + words[3] + "\n"));
+            Samples notes =
+                StereoToMono(programs.Perform("X:1\nM:none\nL:1/16\nQ:1/4=" + words[2] +
+                                              "\nK:C\n%%MIDI program " + words[1] + "\n" + words[3] + "\n"));
             TrimTail(notes);
             return through(notes, 4);
         }
@@ -101,13 +107,14 @@ Samples RenderLoop(const std::string& abc, const Programs& programs) {
     Samples stereo = programs.Perform(abc);
     const double played = static_cast<double>(stereo.size() / 2) / sampleRate;
     if (!(seconds > 0 && played >= seconds && played <= seconds + longestRingSeconds))
-        throw std::runtime_error("it plays for " + std::to_string(played) + " s, which does not match its beats");
+        throw std::runtime_error("it plays for " + std::to_string(played) +
+                                 " s, which does not match its beats");
     WrapTail(stereo, 2 * SampleCount(seconds));
     Amplify(stereo, static_cast<float>(ScoreNumber(abc, "%%ragtag level ")) - Loudness(StereoToMono(stereo)));
     return stereo;
 }
 
-} // namespace
+}  // namespace
 
 void BakeRecipes(const fs::path& file, const fs::path& folder, const Programs& programs) {
     RecipeRenderer renderer(programs);
@@ -117,7 +124,8 @@ void BakeRecipes(const fs::path& file, const fs::path& folder, const Programs& p
             const Samples samples = renderer.Render(recipe, take);
             const fs::path clip = folder / (recipe.name + "." + std::to_string(take + 1) + ".wav");
             At(recipe.place, [&] { programs.Encode(samples, 1, clip); });
-            WriteIndexLine(index, recipe.name, clip, samples.size(), recipe.voices, recipe.urgent ? "urgent" : "effect");
+            WriteIndexLine(index, recipe.name, clip, samples.size(), recipe.voices,
+                           recipe.urgent ? "urgent" : "effect");
         }
     }
     std::ofstream(folder / "clips.index") << index.str();
@@ -133,4 +141,4 @@ void BakeScore(const fs::path& file, const fs::path& folder, const Programs& pro
     });
 }
 
-} // namespace ragtag
+}  // namespace ragtag

@@ -6,9 +6,11 @@
 namespace ragtag {
 
 /// Writes `<folder>/<Name>.<take>.wav` for every recipe of the file, and `<folder>/clips.index`.
-void BakeRecipes(const std::filesystem::path& file, const std::filesystem::path& folder, const Programs& programs);
+void BakeRecipes(const std::filesystem::path& file, const std::filesystem::path& folder,
+                 const Programs& programs);
 
 /// Writes `<folder>/<Name>.ogg`, which loops without a gap, and `<folder>/clips.index`.
-void BakeScore(const std::filesystem::path& file, const std::filesystem::path& folder, const Programs& programs);
+void BakeScore(const std::filesystem::path& file, const std::filesystem::path& folder,
+               const Programs& programs);
 
-} // namespace ragtag
+}  // namespace ragtag

@@ -18,8 +18,10 @@ int main(int argc, char** argv) {
             if (old.path().extension() == ".wav" || old.path().extension() == ".index") fs::remove(old);
 
         const ragtag::Programs programs(folder / "scratch", argv[3]);
-        if (source.extension() == ".abc") ragtag::BakeScore(source, folder, programs);
-        else ragtag::BakeRecipes(source, folder, programs);
+        if (source.extension() == ".abc")
+            ragtag::BakeScore(source, folder, programs);
+        else
+            ragtag::BakeRecipes(source, folder, programs);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

@@ -19,9 +19,9 @@ extern "C" void __sanitizer_malloc_hook(const volatile void* /*memory*/, size_t 
 #else
 
 // These stand in front of the C library's functions, or of a heap profiler's.
-#define RAGTAG_COUNT_AND_CALL(function, ...)                                                    \
+#define RAGTAG_COUNT_AND_CALL(function, ...)                                                     \
     static const auto next = reinterpret_cast<decltype(&function)>(dlsym(RTLD_NEXT, #function)); \
-    ++allocations;                                                                              \
+    ++allocations;                                                                               \
     return next(__VA_ARGS__)
 
 extern "C" {

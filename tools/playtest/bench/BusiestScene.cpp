@@ -18,8 +18,10 @@ using enum ZombieType;
 
 constexpr int SquadSize = 13;
 /// Besides one of each hero, those who fire most.
-constexpr std::array Teammates{CharacterNameType::Gatling, CharacterNameType::Shotgun, CharacterNameType::Ak47};
-constexpr std::array Kinds{Normal, SpeedZombie, Normal, TankZombie, DogZombie, JumpZombie, AxitZombie, BoomZombie};
+constexpr std::array Teammates{CharacterNameType::Gatling, CharacterNameType::Shotgun,
+                               CharacterNameType::Ak47};
+constexpr std::array Kinds{Normal,    SpeedZombie, Normal,     TankZombie,
+                           DogZombie, JumpZombie,  AxitZombie, BoomZombie};
 /// The zombies are strong for this squad, so that they get close and stay a while.
 constexpr int HeroLevel = 10;
 constexpr int ZombieLevel = 12;
@@ -36,7 +38,8 @@ Vec2 OnEllipse(Vec2 radii, float degrees) { return Vec2::FromAngle(degrees) * ra
 
 BusiestScene::BusiestScene(GameHarness& game, bool isDark) {
     const auto& heroes = EnumValues<CharacterNameType>;
-    game.StartLevel(2, {.squad = {heroes.begin(), heroes.end()}, .heroLevel = HeroLevel, .plan = Arena("lab")});
+    game.StartLevel(2,
+                    {.squad = {heroes.begin(), heroes.end()}, .heroLevel = HeroLevel, .plan = Arena("lab")});
     if (isDark) DarkModeControl::Instance().SetDarkTheme(0);
     auto& level = ZombieModeManager::Instance();
     middle = level.PosCentralCharacter();
@@ -75,7 +78,8 @@ void BusiestScene::KeepUp() {
         nextRain = Time::Now() + SecondsBetweenRains;
         level.UseItemIngame(ItemIngameType::RocketRain);
     }
-    const Vec2 goal = middle + OnEllipse({LapRadius, LapRadius}, static_cast<float>(Time::Now()) * LapDegreesPerSecond);
+    const Vec2 goal =
+        middle + OnEllipse({LapRadius, LapRadius}, static_cast<float>(Time::Now()) * LapDegreesPerSecond);
     Input::SetKey(Key::Space, true);
     GameHarness::Steer(goal - level.PosCentralCharacter());
 }
@@ -83,7 +87,8 @@ void BusiestScene::KeepUp() {
 void BusiestScene::CheckCast() const {
     const auto& level = ZombieModeManager::Instance();
     const auto isFiring = [](const auto& member) { return member->isShooting; };
-    if (std::ranges::count_if(level.listPlayerAlive, isFiring) != SquadSize || boss->IsDead() || kills == 0 || Time::Delta() == 0)
+    if (std::ranges::count_if(level.listPlayerAlive, isFiring) != SquadSize || boss->IsDead() || kills == 0 ||
+        Time::Delta() == 0)
         Log::Error("the bench's fight has died down");
 }
 

@@ -17,7 +17,8 @@ constexpr int FramesInAStrip = 8;
 constexpr float CloseUp = 0.7f;
 constexpr float Overview = 0.45f;
 
-void AddSheet(Album& album, const std::string& name, float scale, const std::function<void(ContactSheet&)>& fill) {
+void AddSheet(Album& album, const std::string& name, float scale,
+              const std::function<void(ContactSheet&)>& fill) {
     album.Add(name, [&](const std::string& path) {
         const Application application;
         ContactSheet sheet;
@@ -82,7 +83,8 @@ void AddStrips(ContactSheet& sheet, const std::string& rig) {
         sheet.NewRow();
         for (int frame = 0; frame < FramesInAStrip; ++frame) {
             const float time = animation.duration * static_cast<float>(frame) / (FramesInAStrip - 1);
-            sheet.Add(rig, skin, animation.name, time, frame == 0 ? animation.name : fmt::format("{:.2f}", time));
+            sheet.Add(rig, skin, animation.name, time,
+                      frame == 0 ? animation.name : fmt::format("{:.2f}", time));
         }
     }
 }

@@ -16,8 +16,8 @@ constexpr Color StrikeColor = Color::Hex(0xff2040, 0.35f);
 
 }  // namespace
 
-void ContactSheet::Add(const std::string& rig, const std::string& skin,
-                       std::string_view animation, float time, std::string label) {
+void ContactSheet::Add(const std::string& rig, const std::string& skin, std::string_view animation,
+                       float time, std::string label) {
     Entity& entity = Scene::Root().AddChild(rig);
     auto& model = entity.Add<SkeletonModel>(rig, skin);
     model.zoom = 1 / WorldUnitsPerArtUnit;

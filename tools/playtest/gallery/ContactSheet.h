@@ -16,8 +16,8 @@ class ContactSheet {
 public:
     void NewRow() { rows.emplace_back(); }
     /// Adds the rig as it looks `time` seconds into the animation.
-    void Add(const std::string& rig, const std::string& skin, std::string_view animation,
-             float time, std::string label);
+    void Add(const std::string& rig, const std::string& skin, std::string_view animation, float time,
+             std::string label);
     /// `scale` is in pixels to the art unit.
     void Save(const std::string& path, float scale) const;
 

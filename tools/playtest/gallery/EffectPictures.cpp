@@ -83,7 +83,8 @@ void AddPools(Album& album) {
 /// Zombies that stand their ground and outlast the picture.
 void PutUpTargets(GameHarness& game) {
     for (const Vec2 offset : {Vec2{5, 0}, Vec2{7, 2}, Vec2{8, -2}}) {
-        ZombieBase& target = game.SpawnZombie(ZombieType::Normal, ZombieModeManager::Instance().listPlayerAlive.back()->Position() + offset);
+        ZombieBase& target = game.SpawnZombie(
+            ZombieType::Normal, ZombieModeManager::Instance().listPlayerAlive.back()->Position() + offset);
         target.SetHealth(100'000);
         target.SetZombieSpeed(0);
     }

@@ -38,9 +38,9 @@ void AddLevels(Album& album) {
         album.AddScene(isDark ? "bench/dark" : "bench/busiest", [isDark](GameHarness& game) {
             BusiestScene scene(game, isDark);
             for (int frame = 0; frame < FightFrames; ++frame) {
- scene.KeepUp();
- game.Step();
- }
+                scene.KeepUp();
+                game.Step();
+            }
         });
     }
     for (const std::string_view theme : RoomThemes) {

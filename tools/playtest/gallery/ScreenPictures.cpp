@@ -11,8 +11,8 @@
 #include "game/savegame/GameData.h"
 #include "game/services/API.h"
 #include "game/ui/common/ToastMgr.h"
-#include "playtest/gallery/Album.h"
 #include "playtest/Arena.h"
+#include "playtest/gallery/Album.h"
 
 namespace ragtag {
 namespace {
@@ -120,7 +120,8 @@ std::map<std::string_view, Stage> SpecialStages() {
         {UI::NewSkinPopup, AsAnOffer(UI::NewSkinPopup)},
         {UI::BuyItemPopup, InAFight(UI::BuyItemPopup, {ItemIngameType::RocketRain})},
         {UI::NewUnlockItemPopup, InAFight(UI::NewUnlockItemPopup, {0, 2, true})},
-        {UI::MissionIngamePopup, InAFight(UI::MissionIngamePopup, {MissionType::NormalFixer, fridge, Callback<>{}})},
+        {UI::MissionIngamePopup,
+         InAFight(UI::MissionIngamePopup, {MissionType::NormalFixer, fridge, Callback<>{}})},
         {UI::BoosterItemPopup, InAFight(UI::BoosterItemPopup)},
         {UI::SlotMachineBoosterItemPopup, SpinForBoosters},
         {UI::ShopItemInGame, InAFight(UI::ShopItemInGame)},

@@ -17,7 +17,8 @@ void Headway::Watch(double now) {
                    .isOver = level.isWin || level.isLose,
                    .kills = phase.CurrentRoom().KilledZombieCount(),
                    .members = level.listPlayerAlive.size()};
-        for (const auto& enemy : phase.CurrentRoom().LivingEnemies()) current.enemyHealth += enemy->CurrentHealth();
+        for (const auto& enemy : phase.CurrentRoom().LivingEnemies())
+            current.enemyHealth += enemy->CurrentHealth();
     }
     if (std::exchange(standing, current) != current) latest = now;
 }

@@ -1,4 +1,5 @@
-/// What must hold whatever the player does, beyond what every playtest checks. A breach is logged as an error.
+/// What must hold whatever the player does, beyond what every playtest checks. A breach is logged as an
+/// error.
 #pragma once
 
 #include <map>
@@ -43,7 +44,8 @@ private:
     void CheckPlaces();
     void CheckPlace(const Entity& actor);
 
-    /// Reports the breach once it has lasted for `grace` real seconds on end, and not again until it has ended.
+    /// Reports the breach once it has lasted for `grace` real seconds on end, and not again until it has
+    /// ended.
     void Forbid(bool isSo, std::string_view breach, double grace = 0);
 
     struct Breach {

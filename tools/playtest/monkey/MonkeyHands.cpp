@@ -105,7 +105,8 @@ void Monkey::Drag() {
     Down(FirstFinger, from);
     for (int frame = 1; frame <= frames; ++frame) {
         Step();
-        Input::PointerMove(FirstFinger, Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+        Input::PointerMove(FirstFinger,
+                           Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
     }
     Up(FirstFinger, to);
     Step();

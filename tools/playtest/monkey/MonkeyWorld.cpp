@@ -8,7 +8,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr std::array<std::chrono::seconds, 7> ClockJumps{5min, 1h, 12h, 24h, 49h, 31 * 24h, 365 * 24h};
-constexpr std::array WindowSizes{Viewport{1280, 720}, Viewport{1024, 768}, Viewport{2560, 1080}, Viewport{320, 180}};
+constexpr std::array WindowSizes{Viewport{1280, 720}, Viewport{1024, 768}, Viewport{2560, 1080},
+                                 Viewport{320, 180}};
 
 }  // namespace
 
@@ -23,7 +24,11 @@ void Monkey::AnswerAd() {
     const AdFormat format = *ads.showing;
     const bool watches = format == AdFormat::Rewarded && !dice.OneIn(4);
     const bool breaksOff = !watches && dice.OneIn(4);
-    Note(fmt::format("{} the {} ad", watches ? "watches" : breaksOff ? "sees a failure end" : "closes", EnumName(format)));
+    Note(fmt::format("{} the {} ad",
+                     watches     ? "watches"
+                     : breaksOff ? "sees a failure end"
+                                 : "closes",
+                     EnumName(format)));
     if (breaksOff) ads.events({format, AdEventType::ShowFailed});
     watches ? ads.FinishRewarded() : ads.Close();
     Step();

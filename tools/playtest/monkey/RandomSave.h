@@ -7,7 +7,8 @@
 
 namespace ragtag {
 
-/// Anything from a new player to one who has finished, poor or rich, far too weak for the level or too strong.
+/// Anything from a new player to one who has finished, poor or rich, far too weak for the level or too
+/// strong.
 GameDataSave RandomSave(Dice& dice, LocalTime now);
 
 }  // namespace ragtag

@@ -6,9 +6,13 @@
 namespace ragtag {
 namespace {
 
-std::int64_t UpgradePrice(const CharacterData& hero) { return GameConfiguration::GetCoinUpgradeChar(hero.id, hero.level); }
+std::int64_t UpgradePrice(const CharacterData& hero) {
+    return GameConfiguration::GetCoinUpgradeChar(hero.id, hero.level);
+}
 
-CharacterData CheapestToUpgrade(const GameData& data) { return std::ranges::min(data.ListCharacterData(), {}, UpgradePrice); }
+CharacterData CheapestToUpgrade(const GameData& data) {
+    return std::ranges::min(data.ListCharacterData(), {}, UpgradePrice);
+}
 
 }  // namespace
 

@@ -127,7 +127,8 @@ struct Daydream {
         float least = std::numeric_limits<float>::infinity();
         for (const Vec2 next : Steps) {
             const Moment end = Walk(turn, next, SecondLegStrides);
-            least = std::min(least, end.cost + CorneredPenalty * std::max(0.0f, ElbowRoom - Gap(end.position)));
+            least =
+                std::min(least, end.cost + CorneredPenalty * std::max(0.0f, ElbowRoom - Gap(end.position)));
         }
         return least;
     }

@@ -29,7 +29,8 @@ bool Menus::TapAny(Names names, Frequency frequency) {
     for (const std::string_view name : names) {
         const auto control = Named(name);
         if (!control) continue;
-        if (frequency == OncePerLevel && !tappedOnce.emplace(game.Data().CurrentLevel(), name).second) continue;
+        if (frequency == OncePerLevel && !tappedOnce.emplace(game.Data().CurrentLevel(), name).second)
+            continue;
         game.TapAt(control->position);
         game.Run(SecondsBetweenTaps);
         return true;
@@ -44,7 +45,8 @@ void Menus::Answer() {
         watches ? game.Ads().FinishRewarded() : game.Ads().Close();
     } else if (const BaseUIMenu* popup = CanvasManager::GetCurrentMenuByLayer(eUILayer::Popup)) {
         // What a popup offers may take a moment to appear.
-        if (std::exchange(lastPopup, popup->UIIdentifier) != popup->UIIdentifier) return game.Run(ReadingSeconds);
+        if (std::exchange(lastPopup, popup->UIIdentifier) != popup->UIIdentifier)
+            return game.Run(ReadingSeconds);
         if (!TakeOffer(popup->UIIdentifier)) TapAny({"CLAIM", "CONTINUE", "REPLAY", "No thanks", "Close"});
     }
 }
@@ -87,7 +89,9 @@ bool Menus::FollowLesson() {
     return !controls.empty() && TapAny({controls.front().name});
 }
 
-bool Menus::OpenRewards() { return TapAny({"Awards", "Spin"}, OncePerLevel) || TapForAd({"Shop"}, OncePerLevel); }
+bool Menus::OpenRewards() {
+    return TapAny({"Awards", "Spin"}, OncePerLevel) || TapForAd({"Shop"}, OncePerLevel);
+}
 
 bool Menus::Recruit() { return AffordableRecruit(game.Data()) && TapAny({"Recruit next hero"}); }
 

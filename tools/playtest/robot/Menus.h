@@ -28,7 +28,9 @@ private:
 
     /// Taps the first of them that can be tapped, if any.
     bool TapAny(Names names, Frequency frequency = Always);
-    bool TapForAd(Names names, Frequency frequency = Always) { return habits.watchesAds && TapAny(names, frequency); }
+    bool TapForAd(Names names, Frequency frequency = Always) {
+        return habits.watchesAds && TapAny(names, frequency);
+    }
     /// False when the popup has nothing more that the robot wants.
     bool TakeOffer(std::string_view path);
     /// Drags the list until the control is in view.

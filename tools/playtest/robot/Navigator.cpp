@@ -19,8 +19,8 @@ constexpr float SamePlace = 0.5f;
 
 Navigator::Route Navigator::Find(Vec2 from, const Lure& goal) {
     Route found{goal, {}};
-    search.Find(NavGrid::Active()->Field(), from + WalkerOffset, goal.position + WalkerOffset, WalkerFootprint,
-                found.corners);
+    search.Find(NavGrid::Active()->Field(), from + WalkerOffset, goal.position + WalkerOffset,
+                WalkerFootprint, found.corners);
     for (auto corner = found.corners.rbegin(); corner != found.corners.rend(); ++corner) {
         *corner -= WalkerOffset;
         found.length += Distance(std::exchange(from, *corner), *corner);

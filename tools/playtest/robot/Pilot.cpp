@@ -34,8 +34,9 @@ bool HasClearShot(Vec2 from, Vec2 to, float range) {
 }
 
 bool IsCalledFor(ItemIngameType item, const Sight& sight, Vec2 leader) {
-    const auto near = std::ranges::count_if(
-        sight.enemies, [&](const SeenEnemy& enemy) { return Distance(enemy.position, leader) < AtArmsLength; });
+    const auto near = std::ranges::count_if(sight.enemies, [&](const SeenEnemy& enemy) {
+        return Distance(enemy.position, leader) < AtArmsLength;
+    });
     const bool facesBoss = std::ranges::count(sight.enemies, ZombieType::Boss, &SeenEnemy::type) > 0;
     const bool isHard = facesBoss || std::ssize(sight.enemies) >= Crowd;
     const bool isHurt = sight.health < 0.6f;

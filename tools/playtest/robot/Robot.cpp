@@ -4,8 +4,8 @@
 
 #include "game/combat/enemies/ZombieBase.h"
 #include "game/combat/squad/CharacterZombieBase.h"
-#include "game/framework/GlobalUIInfo.h"
 #include "game/framework/CanvasManager.h"
+#include "game/framework/GlobalUIInfo.h"
 #include "game/framework/SceneLoadManager.h"
 #include "game/level/flow/PhaseManager.h"
 #include "game/level/flow/ZombieModeManager.h"
@@ -54,7 +54,8 @@ bool Robot::WorkScreensUntil(std::string_view what, const std::function<bool()>&
     const double deadline = Time::RealNow() + LongestScreens;
     while (!condition()) {
         if (Time::RealNow() > deadline) {
-            playtest.Stuck(fmt::format("no way to {}; what can be tapped: {}", what, GameHarness::WhatCanBeTapped()));
+            playtest.Stuck(
+                fmt::format("no way to {}; what can be tapped: {}", what, GameHarness::WhatCanBeTapped()));
             return false;
         }
         if (menus.IsInterrupted()) {

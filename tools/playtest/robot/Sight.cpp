@@ -58,7 +58,8 @@ std::optional<Lure::Kind> KindOf(const Collider& thing) {
     if (thing.Get<BuffHealthItemController>()) return Health;
     if (const auto* chest = thing.Get<ItemAdsIngameController>())
         return chest->iconAds->IsActiveSelf() ? AdPrize : Prize;
-    if (thing.Get<ItemIngameControllerBase>() || thing.Get<ChestInGame>() || thing.Get<ItemBoom>()) return Prize;
+    if (thing.Get<ItemIngameControllerBase>() || thing.Get<ChestInGame>() || thing.Get<ItemBoom>())
+        return Prize;
     if (thing.Get<TargetBoom>() && ZombieModeManager::Instance().boomCollect > 0) return Prize;
     return std::nullopt;
 }
@@ -98,7 +99,8 @@ void SeeGauges(Sight& sight) {
     const auto& squad = ZombieModeManager::Instance().listPlayerAlive;
     sight.health = 0;
     for (const auto& member : squad) {
-        const float share = static_cast<float>(member->CurrentHealth()) / static_cast<float>(member->MaxHealth());
+        const float share =
+            static_cast<float>(member->CurrentHealth()) / static_cast<float>(member->MaxHealth());
         sight.health += share / static_cast<float>(squad.size());
         sight.lowestHealth = std::min(sight.lowestHealth, share);
     }

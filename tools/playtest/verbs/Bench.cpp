@@ -74,7 +74,8 @@ private:
 
 void Bench::MeasureFrames() {
     const size_t frames = static_cast<size_t>(seconds) * FramesPerSecond;
-    Samples logic(frames), solver(frames), listing(frames), drawCalls(frames), quads(frames), allocations(frames);
+    Samples logic(frames), solver(frames), listing(frames), drawCalls(frames), quads(frames),
+        allocations(frames);
     while (logic.Count() < frames) {
         const std::uint64_t allocationsBefore = AllocationCount();
         const double solverBefore = SolverMilliseconds();

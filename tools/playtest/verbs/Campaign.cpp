@@ -65,8 +65,9 @@ bool TryLevel(Robot& robot, const GameData& data, Row& row) {
 
 void Print(const Row& row) {
     fmt::print("{},{},{:d},{},{:.1f},{:.1f},{},{:.2f},{},{},{},{},{},{}\n", row.level, EnumName(row.type),
-               row.IsWon(), row.attempts, row.last.seconds, row.last.bossSeconds, row.fallen, row.last.healthLeft,
-               row.heroes, row.heroLevels, row.damage, row.coins, row.diamonds, row.upgradePrice);
+               row.IsWon(), row.attempts, row.last.seconds, row.last.bossSeconds, row.fallen,
+               row.last.healthLeft, row.heroes, row.heroLevels, row.damage, row.coins, row.diamonds,
+               row.upgradePrice);
     std::fflush(stdout);
 }
 
@@ -79,8 +80,9 @@ void PlayCampaign(Playtest& playtest, const CampaignOptions& options) {
     int maxAttempts = 0;
     double seconds = 0;
 
-    fmt::print("level,type,won,attempts,seconds,boss_seconds,fallen,health_left,heroes,hero_levels,damage,coins,"
-               "diamonds,upgrade_price\n");
+    fmt::print(
+        "level,type,won,attempts,seconds,boss_seconds,fallen,health_left,heroes,hero_levels,damage,coins,"
+        "diamonds,upgrade_price\n");
     for (bool goesOn = true; goesOn && data.CurrentLevel() < options.lastLevel;) {
         Row row{.level = data.CurrentLevel() + 1};
         while (goesOn && !row.IsWon()) goesOn = row.attempts < MostAttempts && TryLevel(robot, data, row);
@@ -90,7 +92,8 @@ void PlayCampaign(Playtest& playtest, const CampaignOptions& options) {
         seconds += row.seconds;
         // The harness keeps them for tests; here they would only pass for a leak.
         playtest.Game().events.clear();
-        if (row.level == SettledLevel && row.IsWon()) playtest.Report("mb_after_level_10", Tenths(ResidentMegabytes()));
+        if (row.level == SettledLevel && row.IsWon())
+            playtest.Report("mb_after_level_10", Tenths(ResidentMegabytes()));
     }
 
     playtest.Report("won", won);

@@ -21,7 +21,8 @@ class StateHash {
 public:
     void AddFrame() {
         const auto& level = ZombieModeManager::Instance();
-        for (const auto& member : level.listPlayerAlive) AddActor(member->Position(), member->CurrentHealth());
+        for (const auto& member : level.listPlayerAlive)
+            AddActor(member->Position(), member->CurrentHealth());
         for (const auto& enemy : PhaseManager::Instance().CurrentRoom().LivingEnemies())
             AddActor(enemy->Position(), enemy->CurrentHealth());
         Add(level.coinCollect);

@@ -13,8 +13,11 @@ struct Cameo {
 };
 
 /// The outer ones first, so that the leader stands in front.
-constexpr Cameo LineUp[] = {{"heroes/witch", -600, 270},  {"heroes/gatling", 600, 270}, {"heroes/shotgun", -320, 295},
-                            {"heroes/archer", 330, 295}, {"heroes/pistol", -10, 330}};
+constexpr Cameo LineUp[] = {{"heroes/witch", -600, 270},
+                            {"heroes/gatling", 600, 270},
+                            {"heroes/shotgun", -320, 295},
+                            {"heroes/archer", 330, 295},
+                            {"heroes/pistol", -10, 330}};
 constexpr float GroundY = -400;
 
 void AddCameo(const Box& stage, const Cameo& cameo) {

@@ -43,7 +43,8 @@ Panel CurrencyBar(Entity& root) {
 
 Panel CurrencyBarWithSettings(Entity& root) {
     const Panel bar = CurrencyBar(root);
-    bar.GetEntity().Get<CurrencyUIManager>()->settingButton = bar.IconButton("gear", {SettingsX, BarY}, Tone::Blue, 92).Named("Settings");
+    bar.GetEntity().Get<CurrencyUIManager>()->settingButton =
+        bar.IconButton("gear", {SettingsX, BarY}, Tone::Blue, 92).Named("Settings");
     return bar;
 }
 

@@ -97,7 +97,8 @@ void BuildPersonalScreen(Entity& root) {
     panel.CloseButton().OnClick(board, &PersonalPopup::CloseButtonClick);
 
     const Panel row = panel.Row({0, 72}, 322);
-    for (int slot = 0; slot < CardCount; ++slot) board.listPersonalItemSlot.emplace_back(AddCard(board, row, slot));
+    for (int slot = 0; slot < CardCount; ++slot)
+        board.listPersonalItemSlot.emplace_back(AddCard(board, row, slot));
     board.infoTimeResetText = panel.Label(TextStyle::Body, {0, -322}, 900).Tinted(Palette::Gold);
     CurrencyBar(root);
 }

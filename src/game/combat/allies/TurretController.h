@@ -48,7 +48,9 @@ public:
     void Active();
     void UpdateDame();
     void FindEnemy();
-    Entity* GetClosestEnemy(const std::vector<Ref<Entity>>& enemies) const { return Nearest(enemies, Position()); }
+    Entity* GetClosestEnemy(const std::vector<Ref<Entity>>& enemies) const {
+        return Nearest(enemies, Position());
+    }
 
     void OnStart() override;
     void OnFrame() override;

@@ -5,7 +5,8 @@
 
 namespace ragtag {
 
-Debuff::Debuff(float duration, int totalTurn, std::int64_t tickDame) : TimedEffect(duration), TickDamage(tickDame) {
+Debuff::Debuff(float duration, int totalTurn, std::int64_t tickDame)
+    : TimedEffect(duration), TickDamage(tickDame) {
     interval = duration / static_cast<float>(totalTurn);
 }
 

@@ -5,8 +5,8 @@
 
 namespace ragtag {
 
-/// It can be caught in mid-hop, and it is lost if it hops into a wall. When a bonus level's time is up it flies
-/// to the squad.
+/// It can be caught in mid-hop, and it is lost if it hops into a wall. When a bonus level's time is up it
+/// flies to the squad.
 class CoinIngameController : public CoinPickup {
 public:
     CoinIngameController() : CoinPickup(1) {}

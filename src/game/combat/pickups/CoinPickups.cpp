@@ -25,7 +25,8 @@ void CoinPickup::SetFollow() {
 }
 
 void CoinPickup::OnFrame() {
-    if (followTrans) SetPosition(MoveTowards(Position(), followTrans->Position(), followSpeed * Time::Delta()));
+    if (followTrans)
+        SetPosition(MoveTowards(Position(), followTrans->Position(), followSpeed * Time::Delta()));
 }
 
 void CoinPickup::OnTriggerEnter(Collider& other) {

@@ -39,12 +39,15 @@ void ItemIngameControllerBase::SetOrderLayer(SortingLayer layer) {
 void ItemIngameControllerBase::EnableCollider() { myCollider->SetEnabled(true); }
 
 Vec2 ItemIngameControllerBase::Scattered(Vec2 around) const {
-    return around + Vec2{Random::Range(-hopScatter.x, hopScatter.x), Random::Range(-hopScatter.y, hopScatter.y)};
+    return around +
+           Vec2{Random::Range(-hopScatter.x, hopScatter.x), Random::Range(-hopScatter.y, hopScatter.y)};
 }
 
 void ItemIngameControllerBase::Hop(Vec2 landing, Callback<> onLanded) {
     Tween::Kill(GetEntity());
-    Tween::Jump(GetEntity(), landing, hopHeight, HopSeconds).SetEase(Ease::Linear).OnComplete(std::move(onLanded));
+    Tween::Jump(GetEntity(), landing, hopHeight, HopSeconds)
+        .SetEase(Ease::Linear)
+        .OnComplete(std::move(onLanded));
 }
 
 void ItemIngameControllerBase::EffectMoveItem(float x, float y) {

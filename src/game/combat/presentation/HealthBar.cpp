@@ -38,7 +38,9 @@ void HealthBar::SetSortingOrder(int order) {
     GetEntity().ForEachInChildren<Renderer>([&](Renderer& piece) { piece.sortingOrder += change; }, true);
 }
 
-void HealthBar::SetWidth(SpriteRenderer& fill, float width) const { fill.size = {width, sizeDeltaFillHealth.y}; }
+void HealthBar::SetWidth(SpriteRenderer& fill, float width) const {
+    fill.size = {width, sizeDeltaFillHealth.y};
+}
 
 void HealthBar::HideSoon() {
     isSubtract = false;

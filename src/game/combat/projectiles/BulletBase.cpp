@@ -77,7 +77,8 @@ void BulletBase::OnTriggerEnter(Collider& other) {
 void BulletBase::Afflict(ZombieBase& enemy) const {
     if (enemy.IsDead()) return;
     if (isPush) enemy.PushHit(GetEntity().Right());
-    if (bulletEffect == BulletEffect::Flame) FlameDebuff(duration, totalTurn, tickDame).Clone()->Apply(nullptr, &enemy);
+    if (bulletEffect == BulletEffect::Flame)
+        FlameDebuff(duration, totalTurn, tickDame).Clone()->Apply(nullptr, &enemy);
     if (bulletEffect == BulletEffect::Slow) enemy.Slowdown(slowPercent);
 }
 

@@ -10,7 +10,9 @@ void ChainLaserBeam::SetDame(std::int64_t value, bool valueCrit, CharacterZombie
     charBase = member;
 }
 
-Vec2 ChainLaserBeam::PointOf(const Entity& member) const { return member.Position() + CharacterZombieBase::ToChest; }
+Vec2 ChainLaserBeam::PointOf(const Entity& member) const {
+    return member.Position() + CharacterZombieBase::ToChest;
+}
 
 void ChainLaserBeam::OnLateFrame() {
     Search();

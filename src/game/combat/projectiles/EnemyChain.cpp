@@ -32,7 +32,9 @@ bool EnemyChain::Holds(const Entity& entity) const {
 
 void EnemyChain::Search() {
     const Collider* aimedAt =
-        startPos && end1Pos ? Physics::NearestInCircle(end1Pos->Position(), AimTolerance, MaskOf(Layers::Character)) : nullptr;
+        startPos && end1Pos
+            ? Physics::NearestInCircle(end1Pos->Position(), AimTolerance, MaskOf(Layers::Character))
+            : nullptr;
     if (!aimedAt) return listEnemyTargetLaser.clear();
     DropStaleMembers();
     if (!Holds(aimedAt->GetEntity())) listEnemyTargetLaser.assign(1, aimedAt->GetEntity());
@@ -46,20 +48,23 @@ void EnemyChain::DropStaleMembers() {
     std::erase_if(members, [](const Entity* member) { return !IsPresent(member); });
     if (!relinksNearMembers) return;
     for (auto i = std::ssize(members) - 1; i > 0; --i) {
-        if (Distance(PointOf(*members[i]), PointOf(*members[i - 1])) < radiusBetweenEnemy) members.erase(members.begin() + i);
+        if (Distance(PointOf(*members[i]), PointOf(*members[i - 1])) < radiusBetweenEnemy)
+            members.erase(members.begin() + i);
     }
 }
 
 bool EnemyChain::Jump() {
     const Vec2 from = PointOf(*listEnemyTargetLaser.back());
     Physics::OverlapCircle(from, radiusBetweenEnemy, MaskOf(Layers::Character), nearby);
-    const Collider* next = Nearest(nearby, listEnemyTargetLaser.back()->Position(), [&](const Collider& each) {
-        const Entity& candidate = each.GetEntity();
-        // The circle also finds those who only reach into it. They would pass for members that have moved
-        // away, and so stay in the chain for good.
-        return !Holds(candidate) && Distance(from, PointOf(candidate)) < radiusBetweenEnemy && Targets::IsTarget(each) &&
-               !(stopsAtWalls && Targets::IsWallBetween(from, PointOf(candidate)));
-    });
+    const Collider* next =
+        Nearest(nearby, listEnemyTargetLaser.back()->Position(), [&](const Collider& each) {
+            const Entity& candidate = each.GetEntity();
+            // The circle also finds those who only reach into it. They would pass for members that have moved
+            // away, and so stay in the chain for good.
+            return !Holds(candidate) && Distance(from, PointOf(candidate)) < radiusBetweenEnemy &&
+                   Targets::IsTarget(each) &&
+                   !(stopsAtWalls && Targets::IsWallBetween(from, PointOf(candidate)));
+        });
     if (next) listEnemyTargetLaser.emplace_back(next->GetEntity());
     return next != nullptr;
 }

@@ -10,7 +10,8 @@ namespace ragtag {
 
 void FlameThrowerBulletController::OnCreate() { flameTriggerDame->SetCanHitStay(true); }
 
-void FlameThrowerBulletController::SetDame(std::int64_t value, bool valueCrit, CharacterZombieBase* charBase) {
+void FlameThrowerBulletController::SetDame(std::int64_t value, bool valueCrit,
+                                           CharacterZombieBase* charBase) {
     flameTriggerDame->SetDame(value, valueCrit, charBase);
     bearer = charBase;
     if (bearer) bearerWasAt = bearer->Position();

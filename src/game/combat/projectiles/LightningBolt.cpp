@@ -12,7 +12,8 @@ constexpr float Jitter = 0.15f;
 
 }  // namespace
 
-void LightningBolt::Init(int lineRendererCount, std::string_view lineRendererPrefab, std::string_view lightRendererPrefab, Entity& parent) {
+void LightningBolt::Init(int lineRendererCount, std::string_view lineRendererPrefab,
+                         std::string_view lightRendererPrefab, Entity& parent) {
     for (int i = 0; i < lineRendererCount; ++i) {
         const Entity& strand = Prefabs::Instantiate(lineRendererPrefab, parent);
         lineRenderer.emplace_back(strand.Get<LineRenderer>());
@@ -50,7 +51,8 @@ void LightningBolt::DrawLightning(Vec2 source, Vec2 target) {
         points.assign(1, source);
         for (int i = 1; i < segments - 1; ++i) {
             const Vec2 stray{random.Range(-Jitter, Jitter), random.Range(-Jitter, Jitter)};
-            points.push_back(Lerp(source, target, static_cast<float>(i) / static_cast<float>(segments)) + stray);
+            points.push_back(Lerp(source, target, static_cast<float>(i) / static_cast<float>(segments)) +
+                             stray);
         }
         points.push_back(target);
     }

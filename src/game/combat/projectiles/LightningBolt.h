@@ -20,7 +20,8 @@ public:
     bool IsActive = false;
 
     /// Makes its lines, hidden, from the prepared objects at those paths.
-    void Init(int lineRendererCount, std::string_view lineRendererPrefab, std::string_view lightRendererPrefab, Entity& parent);
+    void Init(int lineRendererCount, std::string_view lineRendererPrefab,
+              std::string_view lightRendererPrefab, Entity& parent);
     /// Drops the points of its lines.
     void InitLineRenderer();
     void Activate() { Show(true); }

@@ -11,7 +11,9 @@ void LightningController::SetDame(std::int64_t dame, bool isCrit, CharacterZombi
     triggerDamageEnemyController->SetDame(dame, isCrit, charBase);
 }
 
-Vec2 LightningController::PointOf(const Entity& member) const { return member.Position() + CharacterZombieBase::ToChest; }
+Vec2 LightningController::PointOf(const Entity& member) const {
+    return member.Position() + CharacterZombieBase::ToChest;
+}
 
 void LightningController::ClearLine() {
     laserLinerender->points.clear();
@@ -32,7 +34,8 @@ void LightningController::ShowMarkers(size_t count) {
     // Each marker hangs on a holder, since hiding the marker itself would give it back to its pool.
     while (listLightningTriggerVfx.size() < count) {
         Entity& holder = *listLightningTriggerVfx.emplace_back(GetEntity().AddChild("Marker"));
-        PoolingManager::Instance().GetObject(NamePrefabPool::LightningMissleTrigger, holder.Position(), &holder);
+        PoolingManager::Instance().GetObject(NamePrefabPool::LightningMissleTrigger, holder.Position(),
+                                             &holder);
     }
     for (size_t i = 0; i < listLightningTriggerVfx.size(); ++i) {
         if (i < count) listLightningTriggerVfx[i]->SetPosition(laserLinerender->points[i + 1]);

@@ -2,8 +2,8 @@
 
 #include "engine/physics/Physics.h"
 #include "game/combat/Targets.h"
-#include "game/framework/Layers.h"
 #include "game/framework/AudioManager.h"
+#include "game/framework/Layers.h"
 #include "game/framework/PoolingManager.h"
 #include "game/level/parts/CameraController.h"
 

@@ -63,21 +63,24 @@ std::string_view ItemAdsIngameController::PrizeSkin() const {
 /// Only a level that is played for the first time holds a skin.
 void ItemAdsIngameController::ChooseSkin() {
     const GameData& data = *GameData::I();
-    skin = data.LevelGetNewSkin() < data.LevelUnlocked() ? ZombieModeManager::Instance().DrawNewSkin() : std::nullopt;
+    skin = data.LevelGetNewSkin() < data.LevelUnlocked() ? ZombieModeManager::Instance().DrawNewSkin()
+                                                         : std::nullopt;
     if (!skin) return SetActive(false);
     PhaseManager::Instance().airDropSpawnSkin = true;
     myCollider->SetEnabled(true);
 }
 
 void ItemAdsIngameController::OnChangeSkin() {
-    if (skin && !isCollected && GameData::I()->CheckSkinUnlockByCharId(skin->characterID, skin->skinID)) ChooseSkin();
+    if (skin && !isCollected && GameData::I()->CheckSkinUnlockByCharId(skin->characterID, skin->skinID))
+        ChooseSkin();
 }
 
 void ItemAdsIngameController::OnTriggerEnter(Collider& other) {
     if (!IsSquadMember(other) || std::exchange(isCollected, true)) return;
     if (itemType == ItemAdsInGameType::Skin) return Open("ingame_collect_item_skin");
     if (!isAds) return Open("ingame_collect_item_free");
-    API::Instance().ShowReward({*this, &ItemAdsIngameController::OnAdClosed}, AnalyticID::RewardPlaceID::GetItemAdsIngame);
+    API::Instance().ShowReward({*this, &ItemAdsIngameController::OnAdClosed},
+                               AnalyticID::RewardPlaceID::GetItemAdsIngame);
 }
 
 void ItemAdsIngameController::OnAdClosed(bool watched) {

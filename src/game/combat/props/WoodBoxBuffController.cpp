@@ -15,7 +15,8 @@ void WoodBoxBuffController::OnCreate() {
 void WoodBoxBuffController::OnStartGame() { SetCollidersEnabled(canAim); }
 
 void WoodBoxBuffController::BreakPrivate() {
-    const auto buff = Random::Range(0, 2) == 0 ? NamePrefabPool::BuffHealthItem : NamePrefabPool::BuffSpeedItem;
+    const auto buff =
+        Random::Range(0, 2) == 0 ? NamePrefabPool::BuffHealthItem : NamePrefabPool::BuffSpeedItem;
     PoolingManager::Instance().GetObject(buff, boxAnimation->Position());
     SpawnEffect(NamePrefabPool::DustDirtySmoke, Position(), 3);
 }

@@ -106,7 +106,9 @@ void CharacterZombieBase::SetDefautNotGun() {
     canShoot = false;
 }
 
-void CharacterZombieBase::SetSortingLayer(SortingLayer layer) { characterAnimationControl->SetSortingLayer(layer); }
+void CharacterZombieBase::SetSortingLayer(SortingLayer layer) {
+    characterAnimationControl->SetSortingLayer(layer);
+}
 
 void CharacterZombieBase::SetBodyType(BodyType bodyType) { charRigidBody->type = bodyType; }
 

@@ -28,11 +28,14 @@ void CharacterZombieBase::SetActiveVFXBuffDebuff(BuffDebuffType kind, bool activ
     if (active && IsOutOfPlay()) return;
     if (kind == BuffDebuffType::PoisonDebuff && !(active && IsShielded()))
         SwitchParticle(poisonDebuffVFX, NamePrefabPool::PoisonDebuffVFX, ToChest, active);
-    if (kind == BuffDebuffType::PowBuff) SwitchParticle(buffPowVFX, NamePrefabPool::BuffPowOnceVFX, {}, active);
-    if (kind == BuffDebuffType::HealthBuff) SwitchParticle(buffHealthVFX, NamePrefabPool::BuffHealthVFX, {}, active);
+    if (kind == BuffDebuffType::PowBuff)
+        SwitchParticle(buffPowVFX, NamePrefabPool::BuffPowOnceVFX, {}, active);
+    if (kind == BuffDebuffType::HealthBuff)
+        SwitchParticle(buffHealthVFX, NamePrefabPool::BuffHealthVFX, {}, active);
 }
 
-void CharacterZombieBase::SwitchParticle(Ref<ParticleSystem>& particle, NamePrefabPool pool, Vec2 offset, bool active) {
+void CharacterZombieBase::SwitchParticle(Ref<ParticleSystem>& particle, NamePrefabPool pool, Vec2 offset,
+                                         bool active) {
     if (!active) {
         if (particle) particle->Stop();
         return;
@@ -43,7 +46,8 @@ void CharacterZombieBase::SwitchParticle(Ref<ParticleSystem>& particle, NamePref
 
 void CharacterZombieBase::ShowBuffDebuff(BuffDebuffType kind, float time) {
     using enum BuffDebuffType;
-    if (kind == HealthBuff || kind == SpeedBuff || kind == DamageBuff || (kind == PoisonDebuff && !IsShielded()))
+    if (kind == HealthBuff || kind == SpeedBuff || kind == DamageBuff ||
+        (kind == PoisonDebuff && !IsShielded()))
         canvasCharacterController->ActiveBuffAndDebuff(kind, time);
 }
 

@@ -19,7 +19,8 @@ constexpr float endReachedDistanceWithMainPlayer = 0.1f;
 /// A bot stops this near to the squad's centre, or to a member that has stopped.
 constexpr float GatheringDistance = 1;
 constexpr float DoorWalkSpeed = 4;
-/// A member has lost the squad once it is this far from the centre and makes less than this share of its speed.
+/// A member has lost the squad once it is this far from the centre and makes less than this share of its
+/// speed.
 constexpr float StragglingDistance = 3.5f;
 constexpr float BlockedPace = 0.4f;
 
@@ -52,7 +53,8 @@ void CharacterZombieBase::ReadJoystick() {
 }
 
 bool CharacterZombieBase::HasJoinedSquad() {
-    if (Distance(Position(), ZombieModeManager::Instance().PosCentralCharacter()) <= GatheringDistance) return true;
+    if (Distance(Position(), ZombieModeManager::Instance().PosCentralCharacter()) <= GatheringDistance)
+        return true;
     Physics::OverlapCircle(Position() + ToChest, GatheringDistance, MaskOf(Layers::ElbowRoom), nearby);
     return std::ranges::any_of(nearby, [](const Collider* each) {
         const auto* member = each->GetEntity().GetInParents<CharacterZombieBase>();
@@ -97,7 +99,8 @@ void CharacterZombieBase::SetFollowMoveDoor(Entity& door, float endReachedDistan
     Follow(&door, endReachedDistance);
 }
 
-// One whom the stick only presses against a corner takes a path after the others until it is among them again.
+// One whom the stick only presses against a corner takes a path after the others until it is among them
+// again.
 void CharacterZombieBase::MoveVelocity() {
     if (canMove && IsLeftBehind()) {
         RefreshAgentSpeed();
@@ -156,12 +159,14 @@ void CharacterZombieBase::SetAnimationMove() {
     const float speed = std::clamp(moveSpeed * valueCoreMoveSpeedAnim, 1.0f, 2.0f);
     auto& animation = *characterAnimationControl;
     animation.SetAnimation(runsBack ? CharacterState::RunBackLeg : CharacterState::RunLeg, true, speed);
-    if (!isShooting && endAnimShooting) animation.AddAnimation(animation.runGunAnimationReference, true, ArmsTrack, speed);
+    if (!isShooting && endAnimShooting)
+        animation.AddAnimation(animation.runGunAnimationReference, true, ArmsTrack, speed);
 }
 
 void CharacterZombieBase::IdleUpdate() {
     if (!isShooting && endAnimShooting) characterAnimationControl->ClearTrack();
-    characterAnimationControl->SetAnimation(isShooting ? CharacterState::IdleLeg : CharacterState::Idle, true);
+    characterAnimationControl->SetAnimation(isShooting ? CharacterState::IdleLeg : CharacterState::Idle,
+                                            true);
 }
 
 void CharacterZombieBase::SetBotMoveToPos(Entity& gate) {
@@ -198,9 +203,11 @@ void CharacterZombieBase::SetStatusMoveGateCompleted() {
     characterAnimationControl->ClearTrack();
     characterAudioControl->ShotAudioClip("Yeah");
     const auto gather = [this] {
-        characterAnimationControl->SetAnimation(CharacterState::Idle4, false, 1, {*this, &CharacterZombieBase::TeleportOut});
+        characterAnimationControl->SetAnimation(CharacterState::Idle4, false, 1,
+                                                {*this, &CharacterZombieBase::TeleportOut});
     };
-    characterAnimationControl->SetAnimation(Random::Game().Pick(CharacterState::Dances), false, 1, {*this, gather});
+    characterAnimationControl->SetAnimation(Random::Game().Pick(CharacterState::Dances), false, 1,
+                                            {*this, gather});
 }
 
 void CharacterZombieBase::TeleportOut() {

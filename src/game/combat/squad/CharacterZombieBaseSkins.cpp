@@ -22,12 +22,15 @@ void CharacterZombieBase::SetSkin(int id) {
     SetSkinPrivate();
 }
 
-void CharacterZombieBase::SetSkinForSkeletonDead(int skinId) { deadSkeleton->SetSkin(NameSkinSkeletonDead(skinId)); }
+void CharacterZombieBase::SetSkinForSkeletonDead(int skinId) {
+    deadSkeleton->SetSkin(NameSkinSkeletonDead(skinId));
+}
 
 std::string CharacterZombieBase::NameSkinSkeletonDead(int /*skinId*/) {
     skinID = std::min(skinID, LastSkin);
     const auto index = static_cast<size_t>(type);
-    return fmt::format("{}{}{}", CharacterSkinPath::CharacterDeadPath, CorpsePrefixes[index < CorpsePrefixes.size() ? index : 0], skinID);
+    return fmt::format("{}{}{}", CharacterSkinPath::CharacterDeadPath,
+                       CorpsePrefixes[index < CorpsePrefixes.size() ? index : 0], skinID);
 }
 
 void CharacterZombieBase::ReadSavedSkin() {

@@ -11,7 +11,8 @@ void PlayerZombieFlamethrowerController::OnStart() {
 }
 
 void PlayerZombieFlamethrowerController::GetFlameThrower() {
-    flameThrowerBulletControl = Muzzle::Attach(bulletNamePrefab, *posSpawnBullet).Get<FlameThrowerBulletController>();
+    flameThrowerBulletControl =
+        Muzzle::Attach(bulletNamePrefab, *posSpawnBullet).Get<FlameThrowerBulletController>();
     UpdateStatsPrivate();
     DisableFlameThrower();
 }

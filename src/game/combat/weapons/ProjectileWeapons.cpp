@@ -59,7 +59,8 @@ void PlayerZombieArcherController::ShowFlash(Entity& muzzle, float angle) {
 }
 
 void PlayerZombieBazokaController::SetBulletNamePrefab() {
-    SetPools(PoolForSkin(Pool::BazookaRocketBullet0), Pool::BazookaRocketBulletMuzzleFlash0, Pool::BazookaRocketBulletHit0);
+    SetPools(PoolForSkin(Pool::BazookaRocketBullet0), Pool::BazookaRocketBulletMuzzleFlash0,
+             Pool::BazookaRocketBulletHit0);
 }
 
 void PlayerZombieGatlingController::SetBulletNamePrefab() {
@@ -89,9 +90,13 @@ Routine PlayerZombieShotgunController::WaitSpawnBullet(float delay, Shot pellet)
 }
 
 // Over the blast, which would otherwise be cut short.
-void PlayerZombieShotgunController::DelayShotPump() { characterAudioControl->ShotAudioClipNoAdd("ShotgunPump"); }
+void PlayerZombieShotgunController::DelayShotPump() {
+    characterAudioControl->ShotAudioClipNoAdd("ShotgunPump");
+}
 
-void PlayerZombieShurikenController::SetBulletNamePrefab() { SetPools(PoolForSkin(Pool::Shuriken0), Pool::None, Pool::None); }
+void PlayerZombieShurikenController::SetBulletNamePrefab() {
+    SetPools(PoolForSkin(Pool::Shuriken0), Pool::None, Pool::None);
+}
 
 void PlayerZombieShurikenController::Fire(const Shot& shot) {
     Launch(Scattered(shot)).GetEntity().Get<ShurikenController>()->SetDirectionRotate(FacesRight());

@@ -53,7 +53,9 @@ void MissionInLevelController::OnStart() {
     displayRangeCharacterTriggerMissionSpriterender->color = Color::White().WithAlpha(0);
 }
 
-float MissionInLevelController::GetDistance(float x, float y) const { return Distance(Position() + Vec2{0, 0.5f}, {x, y}); }
+float MissionInLevelController::GetDistance(float x, float y) const {
+    return Distance(Position() + Vec2{0, 0.5f}, {x, y});
+}
 
 void MissionInLevelController::ActiveStatusMission(bool dontWait) { StartRoutine(Activate(dontWait)); }
 
@@ -92,7 +94,8 @@ void MissionInLevelController::OnTriggerExit(Collider& other) {
 void MissionInLevelController::FadeCircle(float alpha) {
     SpriteRenderer& circle = *displayRangeCharacterTriggerMissionSpriterender;
     Tween::Kill(circle);
-    Tween::Value(circle, circle.color.a, alpha, CircleFadeSpeed, [&circle](float value) { circle.color.a = value; })
+    Tween::Value(circle, circle.color.a, alpha, CircleFadeSpeed,
+                 [&circle](float value) { circle.color.a = value; })
         .SpeedBased()
         .SetEase(Ease::Linear);
 }
@@ -104,7 +107,9 @@ Routine MissionInLevelController::Work() {
     ResetProgress();
     progressObj->SetActive(true);
     SpriteRenderer& fill = *fillProgressDoingMissionImage;
-    Tween::Value(fill, 0, maxSizeFill.x, timeCompleteMission, [&fill](float width) { fill.size->x = width; }).SetEase(Ease::Linear);
+    Tween::Value(fill, 0, maxSizeFill.x, timeCompleteMission, [&fill](float width) {
+        fill.size->x = width;
+    }).SetEase(Ease::Linear);
     co_await Seconds(timeCompleteMission);
     CompleteMission();
 }
@@ -139,7 +144,8 @@ void MissionInLevelController::CompleteMission() {
 void MissionInLevelController::ShowCompletion() {
     if (!showPopupTaskCompleted) return missionCompletedEvent();
     const Callback<> onClosed{*this, [this] { missionCompletedEvent(); }};
-    CanvasManager::Push(GlobalUIInfo::MissionIngamePopup, {missionType, currentMissionIngameInfo, onClosed, charConfig});
+    CanvasManager::Push(GlobalUIInfo::MissionIngamePopup,
+                        {missionType, currentMissionIngameInfo, onClosed, charConfig});
 }
 
 void MissionInLevelController::AddCompletedEvent(Callback<> callback) {
@@ -156,7 +162,8 @@ Routine MissionInLevelController::SpawnReward(MissionIngameRewardCompleted rewar
     const Vec2 towards = reward.itemType == ItemIngameType::Coin ? centerPoint->Position() : Position();
     for (int i = 0; i < reward.valueSpawn; ++i) {
         if (pool != NamePrefabPool::None)
-            Spawn<ItemIngameControllerBase>(pool, centerPoint->Position()).EffectMoveItem(towards.x, towards.y);
+            Spawn<ItemIngameControllerBase>(pool, centerPoint->Position())
+                .EffectMoveItem(towards.x, towards.y);
         co_await Seconds(RewardInterval);
     }
 }

@@ -50,7 +50,9 @@ void MissionInLevelController::LayOutObject() {
 void MissionInLevelController::SetSpriteForMission(bool available, bool completed) {
     const MissionIngameInfo& info = currentMissionIngameInfo;
     const bool isAnimated = completed && info.useSkeletonIngame;
-    missionDisplaySpriteRender->SetSprite(completed ? info.completedSprite : available ? info.normalSprite : info.notAvailableSprite);
+    missionDisplaySpriteRender->SetSprite(completed   ? info.completedSprite
+                                          : available ? info.normalSprite
+                                                      : info.notAvailableSprite);
     missionDisplaySpriteRender->SetActive(!isAnimated);
     missionDisplaySkeleton->SetActive(isAnimated);
     if (!isAnimated) return;

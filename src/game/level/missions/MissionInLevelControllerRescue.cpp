@@ -29,7 +29,8 @@ constexpr float ShipRunOut = 10;
 void MissionInLevelController::FillCage() {
     charConfig = GameData::I()->GetConfigCharacterByType(characterNameType);
     if (GameData::I()->IsCharacterUnlocked(charConfig->id)) charConfig = nullptr;
-    characterSkeleton->SetRig(charConfig ? charConfig->skeletonDataAsset : MissionIngameData::BotRig, CharacterSkinPath::SkinName(0));
+    characterSkeleton->SetRig(charConfig ? charConfig->skeletonDataAsset : MissionIngameData::BotRig,
+                              CharacterSkinPath::SkinName(0));
     characterSkeleton->Play(CharacterState::EscapeCage, {.loop = true});
 }
 

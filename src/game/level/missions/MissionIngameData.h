@@ -28,7 +28,8 @@ struct MissionLayout {
     Vec2 shadowScale;
     Vec2 solidOffset;
     Vec2 solidSize;
-    /// What paths avoid. If it reaches much beyond the solid, a hero can stand in it where no zombie gets near.
+    /// What paths avoid. If it reaches much beyond the solid, a hero can stand in it where no zombie gets
+    /// near.
     Vec2 obstacleOffset;
     Vec2 obstacleSize;
 };

@@ -17,7 +17,8 @@ void MissionIngameManager::StartFindMission() {
 }
 
 void MissionIngameManager::CheckActiveMission(MissionInLevelController& mission) {
-    TrackingManager::Instance().TrackScreenFollow(AnalyticID::ScreenID::UI_Play, AnalyticID::ButtonID::Button_Mission);
+    TrackingManager::Instance().TrackScreenFollow(AnalyticID::ScreenID::UI_Play,
+                                                  AnalyticID::ButtonID::Button_Mission);
     missionTriggerControl = mission;
     DoingMission();
 }

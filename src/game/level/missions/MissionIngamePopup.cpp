@@ -70,8 +70,10 @@ void MissionIngamePopup::Init(const UIArgs& args) {
 
 void MissionIngamePopup::DisplayMission() {
     Tween::KillAllInside(*normalFixerObject);
-    for (Entity* part : {continuesButton, lightObject, normalFixerObject, rescueObject, lightSuccessDoAnim}) part->SetActive(false);
-    if (missionType == MissionType::Rescue) return RestartRoutine(Presentation, charConfig ? ShowNewHero() : ShowFreedCaptive());
+    for (Entity* part : {continuesButton, lightObject, normalFixerObject, rescueObject, lightSuccessDoAnim})
+        part->SetActive(false);
+    if (missionType == MissionType::Rescue)
+        return RestartRoutine(Presentation, charConfig ? ShowNewHero() : ShowFreedCaptive());
 
     const bool hasRig = !currentMissionIngameInfo.skeletonDataAsset.empty();
     normalFixerObject->SetActive(true);
@@ -90,7 +92,8 @@ Routine MissionIngamePopup::ShowNewHero() {
     characterSkeleton->SetRig(charConfig->skeletonDataAsset, CharacterSkinPath::SkinName(0));
     characterSkeleton->Play(CharacterState::Idle, {.loop = true});
     characterSkeleton->SetAlpha(0);
-    infoRescueText->SetText(GameData::I()->IsCharacterUnlocked(charConfig->id) ? "RESCUE" : "NEW HERO AVAILABLE");
+    infoRescueText->SetText(GameData::I()->IsCharacterUnlocked(charConfig->id) ? "RESCUE"
+                                                                               : "NEW HERO AVAILABLE");
     lightSuccessDoAnim->SetActive(true);
     lightSuccessDoAnim->SetLocalScale(0.1f);
     Tween::Scale(*lightSuccessDoAnim, 1, FlashSeconds).SetEase(Ease::InQuad).RealTime();
@@ -104,7 +107,8 @@ Routine MissionIngamePopup::ShowNewHero() {
 
 Routine MissionIngamePopup::SetFadeOpacity(float value) {
     while (std::abs(characterSkeleton->Alpha() - value) > FadeTolerance) {
-        characterSkeleton->SetAlpha(Lerp(characterSkeleton->Alpha(), value, Clamp01(FadeRate * Time::RealDelta())));
+        characterSkeleton->SetAlpha(
+            Lerp(characterSkeleton->Alpha(), value, Clamp01(FadeRate * Time::RealDelta())));
         co_await NextFrame();
     }
     characterSkeleton->SetAlpha(value);
@@ -146,7 +150,10 @@ Routine MissionIngamePopup::ShowMendingPicture() {
     picture.SetSprite(currentMissionIngameInfo.notAvailableSprite);
     picture.color = Color::White();
     picture.GetEntity().SetLocalScale(1);
-    Tween::Scale(picture.GetEntity(), 1.4f, StepSeconds).SetDelay(BrokenSeconds).SetEase(Ease::InOutElastic).RealTime();
+    Tween::Scale(picture.GetEntity(), 1.4f, StepSeconds)
+        .SetDelay(BrokenSeconds)
+        .SetEase(Ease::InOutElastic)
+        .RealTime();
     co_await RealSeconds(BrokenSeconds + StepSeconds);
     Tween::Fade(picture, 0, StepSeconds).SetEase(Ease::InOutSine).RealTime();
     co_await RealSeconds(StepSeconds);
@@ -154,7 +161,10 @@ Routine MissionIngamePopup::ShowMendingPicture() {
     Tween::Kill(picture);
     picture.SetSprite(currentMissionIngameInfo.completedSprite);
     Tween::Fade(picture, 1, StepSeconds).SetEase(Ease::InOutSine).RealTime();
-    Tween::Scale(picture.GetEntity(), 1, StepSeconds).SetDelay(2 * StepSeconds).SetEase(Ease::InOutElastic).RealTime();
+    Tween::Scale(picture.GetEntity(), 1, StepSeconds)
+        .SetDelay(2 * StepSeconds)
+        .SetEase(Ease::InOutElastic)
+        .RealTime();
     Celebrate(SuccessSound);
 }
 

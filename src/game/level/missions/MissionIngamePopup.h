@@ -12,8 +12,8 @@ class UIImage;
 class UIText;
 struct CharConfig;
 
-/// Opened with the `MissionType`, the `MissionIngameInfo`, a `Callback<>` to run once it has closed and, for a
-/// rescue, the new hero's `const CharConfig*` or a null one.
+/// Opened with the `MissionType`, the `MissionIngameInfo`, a `Callback<>` to run once it has closed and, for
+/// a rescue, the new hero's `const CharConfig*` or a null one.
 class MissionIngamePopup : public BaseUIMenu {
 public:
     Ref<Entity> continuesButton;

@@ -85,8 +85,8 @@ Routine LotterySlotController::Reveal(Ref<Entity> display) {
 
 void LotterySlotController::FlyInWinnings() {
     if (!winnings) return;
-    AddItemEffectManager::Instance().ShowItemsUIWithPos(std::exchange(winnings, nullptr),
-                                                        rewardItemIconImage->GetEntity(), Prize::FlyingIcons, 1);
+    AddItemEffectManager::Instance().ShowItemsUIWithPos(
+        std::exchange(winnings, nullptr), rewardItemIconImage->GetEntity(), Prize::FlyingIcons, 1);
 }
 
 void LotterySlotController::CloseBox() {

@@ -30,7 +30,8 @@ std::optional<PersonalItemData> DrawSkin() {
     constexpr auto type = PersonalRewardType::SKIN;
     std::vector<SkinCharacterNotUnlockData> heroes = GameData::I()->ListSkinCharacterNotUnlock();
     for (auto& hero : heroes)
-        std::erase_if(hero.listIDSkinNotUnlock, [&](int skin) { return IsOnBoard(type, hero.characterID, skin); });
+        std::erase_if(hero.listIDSkinNotUnlock,
+                      [&](int skin) { return IsOnBoard(type, hero.characterID, skin); });
     std::erase_if(heroes, [](const auto& hero) { return hero.listIDSkinNotUnlock.empty(); });
     if (heroes.empty()) return std::nullopt;
     const SkinCharacterNotUnlockData hero = Random::Game().Pick(heroes);
@@ -130,7 +131,8 @@ void PersonalPopup::CheckTimeReset() {
 // It asks the clock at every step, so time spent in the background counts too.
 Routine PersonalPopup::CountDown() {
     while (!ResetTimer::IsDue(GameData::I()->TimeResetPersonal(), PeriodHours())) {
-        const float timeRemaining = ResetTimer::SecondsLeft(GameData::I()->TimeResetPersonal(), PeriodHours());
+        const float timeRemaining =
+            ResetTimer::SecondsLeft(GameData::I()->TimeResetPersonal(), PeriodHours());
         infoTimeResetText->SetText(
             fmt::format("New cards in {}", AbbrevationUtility::AbbrevationTimeAuto(timeRemaining)));
         co_await RealSeconds(1);

@@ -61,7 +61,8 @@ void PickerWheel::AddPiece(int index, const ItemSpinInfo& item) {
     const float crowding = Clamp01((count - piecesMin) / static_cast<float>(piecesMax - piecesMin));
     piece.body->SetSize(Lerp(pieceMaxSize, pieceMinSize, crowding));
     piece.body->GetEntity().SetLocalScale(std::min(1.0f, piecesMax / count));
-    if (!listBgSpritePiece.empty()) piece.bgImage->sprite = listBgSpritePiece[index % listBgSpritePiece.size()];
+    if (!listBgSpritePiece.empty())
+        piece.bgImage->sprite = listBgSpritePiece[index % listBgSpritePiece.size()];
     piece.bgImage->fillAmount = 1 / count;
     piece.bgImage->GetEntity().SetLocalRotation(PieceAngle() / 2);
     piece.itemSpin = item;
@@ -105,7 +106,8 @@ void PickerWheel::CalculateWeights() {
 
 int PickerWheel::PickPiece() const {
     const double draw = accumulatedWeight * Random::Value();
-    const auto hit = std::ranges::find_if(wheelPieces, [&](const auto& each) { return each._weight >= draw; });
+    const auto hit =
+        std::ranges::find_if(wheelPieces, [&](const auto& each) { return each._weight >= draw; });
     const WheelPiece& piece = hit == wheelPieces.end() ? wheelPieces.front() : *hit;
     const bool isImpossible = piece.Chance == 0 && !nonZeroChancesIndices.empty();
     return isImpossible ? Random::Game().Pick(nonZeroChancesIndices) : piece.Index;

@@ -99,7 +99,8 @@ void SpinPopup::GetData() {
 Routine SpinPopup::CountDown() {
     while (!ResetTimer::IsDue(GameData::I()->TimeSpin(), Config().TimeResetSpin)) {
         SetFreeSpin(false);
-        const float timeRemaining = ResetTimer::SecondsLeft(GameData::I()->TimeSpin(), Config().TimeResetSpin);
+        const float timeRemaining =
+            ResetTimer::SecondsLeft(GameData::I()->TimeSpin(), Config().TimeResetSpin);
         wheel->SetNotifText(AbbrevationUtility::AbbrevationTimeHMS(timeRemaining));
         co_await RealSeconds(1);
     }

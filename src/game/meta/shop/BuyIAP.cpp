@@ -31,7 +31,8 @@ std::optional<Offer> OfferOf(BuyIAP::ItemType type) {
         case coinFree:
             return Offer{{coin, shop.BagOfGoldPack}, 0, RewardPlaceID::GetCoinAds};
         case diamonFree:
-            return Offer{{ItemResourceType::Diamond, shop.HandfulOfDiamond}, 0, RewardPlaceID::GetDiamiondAds};
+            return Offer{
+                {ItemResourceType::Diamond, shop.HandfulOfDiamond}, 0, RewardPlaceID::GetDiamiondAds};
         case buyBoxOfGoldPack:
             return Offer{{coin, shop.BoxOfGoldPack}, shop.PriceBoxOfGoldPack};
         case buyBigBoxOfGoldPack:

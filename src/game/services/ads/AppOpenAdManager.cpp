@@ -21,7 +21,8 @@ void AppOpenAdManager::OnStart() {
     if (adUnitIds.empty()) adUnitIds = settings.appOpenAdUnitIds;
     StartRoutine(CloseLaunchWindow());
     Provider().events.Add(*this, &AppOpenAdManager::OnAdEvent);
-    if (settings.mendiationType != MendiationType::WithAppOpenAds) Provider().StartAppOpenAds({*this, &AppOpenAdManager::LoadAd});
+    if (settings.mendiationType != MendiationType::WithAppOpenAds)
+        Provider().StartAppOpenAds({*this, &AppOpenAdManager::LoadAd});
 }
 
 void AppOpenAdManager::OnApplicationPause(bool paused) {
@@ -102,7 +103,8 @@ void AppOpenAdManager::OnEnded() {
 void AppOpenAdManager::ReportRevenue(const AdEvent& event) const {
     const std::string network = Provider().Name();
     TrackingManager& tracking = TrackingManager::Instance();
-    tracking.TrackAdRevenue(network, "app_open", event.Revenue(), {{"ad_platform", network}, {"ad_unit", "app_open"}});
+    tracking.TrackAdRevenue(network, "app_open", event.Revenue(),
+                            {{"ad_platform", network}, {"ad_unit", "app_open"}});
     tracking.TrackEvent("appopen_ad_revenue", {{"ad_platform", network},
                                                {"ad_source", event.adSource},
                                                {"ad_format", "AppOpenAd"},

@@ -31,6 +31,8 @@ const std::vector<GameplayTip>& AllGameplayTips() {
     return tips;
 }
 
-const GameplayTip& NextGameplayTip() { return AllGameplayTips()[AppLocal<TipCursor>().next++ % AllGameplayTips().size()]; }
+const GameplayTip& NextGameplayTip() {
+    return AllGameplayTips()[AppLocal<TipCursor>().next++ % AllGameplayTips().size()];
+}
 
 }  // namespace ragtag

@@ -49,7 +49,8 @@ void HouseAdCard::Show(AdFormat format, HouseAdProvider& network) {
 Routine HouseAdCard::CountDown() {
     for (float watched = 0; watched < SecondsToReward; watched += Time::RealDelta()) {
         countdownGauge->fillAmount = watched / SecondsToReward;
-        countdownText->SetText(fmt::format("Reward in {}", static_cast<int>(std::ceil(SecondsToReward - watched))));
+        countdownText->SetText(
+            fmt::format("Reward in {}", static_cast<int>(std::ceil(SecondsToReward - watched))));
         co_await NextFrame();
     }
     countdown->SetActive(false);

@@ -19,7 +19,8 @@ public:
     void HideAdsBanner() override;
     void ShowAdsInterstitial(AdCallback callback, AnalyticID::InterPlaceID place) override;
     bool IsRewardAdReady() const override;
-    /// A request made while a video is under way takes that video over, and the earlier one is answered false.
+    /// A request made while a video is under way takes that video over, and the earlier one is answered
+    /// false.
     void ShowAdsReward(AdCallback callback, AnalyticID::RewardPlaceID place) override;
 
 private:

@@ -18,7 +18,8 @@ void AnalyticsServiceSink::TrackEvent(std::string_view name, const AnalyticsPara
     if (!CloudServiceInstance::HasInstance()) return;
     std::string described;
     for (const AnalyticsParameter& parameter : parameters) {
-        std::visit([&](const auto& value) { described += fmt::format(" {}={}", parameter.name, value); }, parameter.value);
+        std::visit([&](const auto& value) { described += fmt::format(" {}={}", parameter.name, value); },
+                   parameter.value);
     }
     ServiceLog("Event {}{}", name, described);
     Platform::Current().analytics->LogEvent(name, parameters);

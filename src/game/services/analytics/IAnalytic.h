@@ -11,8 +11,8 @@
 
 namespace ragtag {
 
-/// `{"level", 3}`, `{"pack_id", name}`, `{ScreenID::UI_home, ButtonID::Button_play}`. Numbers stay numbers; an
-/// enumerator becomes its name, and a bool "True" or "False".
+/// `{"level", 3}`, `{"pack_id", name}`, `{ScreenID::UI_home, ButtonID::Button_play}`. Numbers stay numbers;
+/// an enumerator becomes its name, and a bool "True" or "False".
 struct EventParameter : AnalyticsParameter {
     template <class Name, class Value>
     EventParameter(const Name& parameterName, const Value& parameterValue) {

@@ -11,7 +11,8 @@ constexpr float CloseButtonDelay = 3;
 
 }  // namespace
 
-void MoreGameFullManager::Show(const MoregameInfor& game, std::shared_ptr<const Sprite> picture, Callback<bool> onClosed) {
+void MoreGameFullManager::Show(const MoregameInfor& game, std::shared_ptr<const Sprite> picture,
+                               Callback<bool> onClosed) {
     infor = game;
     shownPicture = std::move(picture);
     moreGameCallBack = std::move(onClosed);

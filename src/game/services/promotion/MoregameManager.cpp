@@ -40,19 +40,22 @@ Routine MoregameManager::LoadFeed() {
     ReadRemoteRecord(FeedKey, feed);
     ChooseFeature(feed.Moregames);
     if (featureItem && !featureItem->FullLink.empty()) {
-        StartRoutine(DownloadPicture(featureItem->Portrait ? featureItem->FullPortraitLink : featureItem->FullLink));
+        StartRoutine(
+            DownloadPicture(featureItem->Portrait ? featureItem->FullPortraitLink : featureItem->FullLink));
     }
 }
 
 void MoregameManager::ChooseFeature(const std::vector<MoregameInfor>& feed) {
     _moregameCanUse = feed;
-    std::erase_if(_moregameCanUse, [](const MoregameInfor& game) { return API::IsAppInstalled(GetPackage(game.GameLink)); });
+    std::erase_if(_moregameCanUse,
+                  [](const MoregameInfor& game) { return API::IsAppInstalled(GetPackage(game.GameLink)); });
     if (_moregameCanUse.empty()) _moregameCanUse = feed;
     if (_moregameCanUse.empty()) return;
 
     auto featured = std::ranges::find_if(_moregameCanUse, &MoregameInfor::Feature);
     if (featured == _moregameCanUse.end()) {
-        featured = std::ranges::find_if(_moregameCanUse, [](const MoregameInfor& game) { return !game.FullLink.empty(); });
+        featured = std::ranges::find_if(_moregameCanUse,
+                                        [](const MoregameInfor& game) { return !game.FullLink.empty(); });
     }
     if (featured != _moregameCanUse.end()) {
         featureItem = *featured;
@@ -67,7 +70,8 @@ Routine MoregameManager::DownloadPicture(std::string url) {
         Log::Error("The promoted game's picture is ignored: its address is not http or https");
         co_return;
     }
-    const std::unique_ptr<HttpTransfer> transfer = Platform::Current().http->Get({url, MaxPictureBytes, PictureTimeout});
+    const std::unique_ptr<HttpTransfer> transfer =
+        Platform::Current().http->Get({url, MaxPictureBytes, PictureTimeout});
     co_await Until([&transfer] { return transfer->Response() != nullptr; });
 
     const HttpResponse& response = *transfer->Response();

@@ -18,16 +18,19 @@ bool AnyNegative(const std::vector<int>& numbers) {
 bool IsPriceList(const std::vector<int>& prices) { return !prices.empty() && !AnyNegative(prices); }
 
 bool IsSpinPrize(int type) {
-    return type >= static_cast<int>(ItemResourceType::Coin) && type <= static_cast<int>(ItemResourceType::RocketRain);
+    return type >= static_cast<int>(ItemResourceType::Coin) &&
+           type <= static_cast<int>(ItemResourceType::RocketRain);
 }
 
 }  // namespace
 
 std::string SpinConfig::Problem() const {
     const std::size_t slices = ListTypeSpin.size();
-    if (ListValueSpin.size() != slices || ListPercentageSpin.size() != slices) return "the lists differ in length";
+    if (ListValueSpin.size() != slices || ListPercentageSpin.size() != slices)
+        return "the lists differ in length";
     if (slices == 0 || slices > MaxSpinSlices) return "there are no slices, or too many";
-    if (!std::ranges::all_of(ListTypeSpin, IsSpinPrize)) return "a slice is of a kind that the wheel cannot pay";
+    if (!std::ranges::all_of(ListTypeSpin, IsSpinPrize))
+        return "a slice is of a kind that the wheel cannot pay";
     if (TimeResetSpin < 0 || AnyNegative(ListValueSpin)) return "a number is negative";
     const auto [least, greatest] = std::ranges::minmax(ListPercentageSpin);
     return least < 0 || greatest <= 0 ? "a weight is negative, or all are zero" : "";
@@ -35,7 +38,8 @@ std::string SpinConfig::Problem() const {
 
 std::string BuyCharacterConfig::Problem() const {
     const bool sound = std::ranges::all_of(ListPriceCoinSkinChar, IsPriceList) &&
-                       std::ranges::all_of(ListPriceDiamonSkinChar, IsPriceList) && IsPriceList(ListPriceDiamondCharacter);
+                       std::ranges::all_of(ListPriceDiamonSkinChar, IsPriceList) &&
+                       IsPriceList(ListPriceDiamondCharacter);
     return sound ? "" : "a price list is empty or holds a negative price";
 }
 
@@ -46,7 +50,9 @@ std::string PowerIngame::Problem() const {
 }
 
 std::string ShopItemIngame::Problem() const {
-    return AnyNegative({HealthPackDiamond, RocketDiamond, ShieldDiamond, ShockwareDiamond}) ? "a price is negative" : "";
+    return AnyNegative({HealthPackDiamond, RocketDiamond, ShieldDiamond, ShockwareDiamond})
+               ? "a price is negative"
+               : "";
 }
 
 std::string IAPShopConfig::Problem() const {

@@ -141,9 +141,7 @@ struct ShopItemIngame {
 struct SettingConfig {
     bool FixedJoystick = false;
 
-    static void Fields(auto& json, auto& self) {
-        json("FixedJoystick", self.FixedJoystick);
-    }
+    static void Fields(auto& json, auto& self) { json("FixedJoystick", self.FixedJoystick); }
 };
 
 /// The shop screen's offers.
@@ -194,9 +192,7 @@ struct PersonalConfig {
     int TimeResetPersonal = 0;
 
     std::string Problem() const;
-    static void Fields(auto& json, auto& self) {
-        json("TimeResetPersonal", self.TimeResetPersonal);
-    }
+    static void Fields(auto& json, auto& self) { json("TimeResetPersonal", self.TimeResetPersonal); }
 };
 
 struct RemoteRecords {

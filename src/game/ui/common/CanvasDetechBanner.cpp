@@ -11,7 +11,9 @@ void CanvasDetechBanner::OnEnable() {
     Apply(API::IsBannerShowing());
 }
 
-void CanvasDetechBanner::OnDisable() { RemoveListener(EventID::BannerShowing, {*this, &CanvasDetechBanner::OnBannerShowing}); }
+void CanvasDetechBanner::OnDisable() {
+    RemoveListener(EventID::BannerShowing, {*this, &CanvasDetechBanner::OnBannerShowing});
+}
 
 void CanvasDetechBanner::OnBannerShowing(const Event& event) {
     if (const bool* shown = event.Param<bool>()) Apply(*shown);

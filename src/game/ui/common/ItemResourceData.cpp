@@ -46,10 +46,14 @@ const Sprite* IconOf(ItemResourceType type) {
 
 const Sprite* IconOf(ItemIngameType type) {
     switch (type) {
-        case ItemIngameType::BuffHeal: return IconNamed("heart");
-        case ItemIngameType::BuffSpeed: return IconNamed("speed");
-        case ItemIngameType::SmallCoin: return IconNamed("coins");
-        case ItemIngameType::BigCoin: return IconNamed("coin_bag");
+        case ItemIngameType::BuffHeal:
+            return IconNamed("heart");
+        case ItemIngameType::BuffSpeed:
+            return IconNamed("speed");
+        case ItemIngameType::SmallCoin:
+            return IconNamed("coins");
+        case ItemIngameType::BigCoin:
+            return IconNamed("coin_bag");
         default:
             // The other kinds are in the catalogue under the same name.
             return IconOf(ParseEnum<ItemResourceType>(EnumName(type)).value_or(ItemResourceType::None));

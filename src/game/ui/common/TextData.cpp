@@ -15,17 +15,26 @@ constexpr std::array RefreshEvents{EventID::UpdateData, EventID::UpdateCoin};
 std::optional<std::string> TextOf(TextType type, const GameData& data) {
     const int level = data.CurrentLevel();
     switch (type) {
-        case TextType::Coin: return AbbrevationUtility::AbbreviateNumber(data.Coin());
-        case TextType::Diamond: return AbbrevationUtility::AbbreviateNumber(data.Diamond());
-        case TextType::Level: return fmt::format("Level: {}", level + 1);
-        case TextType::NextLevel: return fmt::format("Level: {}", level + 2);
-        case TextType::LevelNonTitle: return std::to_string(level + 1);
-        case TextType::NextLevelNonTitle: return std::to_string(level + 2);
+        case TextType::Coin:
+            return AbbrevationUtility::AbbreviateNumber(data.Coin());
+        case TextType::Diamond:
+            return AbbrevationUtility::AbbreviateNumber(data.Diamond());
+        case TextType::Level:
+            return fmt::format("Level: {}", level + 1);
+        case TextType::NextLevel:
+            return fmt::format("Level: {}", level + 2);
+        case TextType::LevelNonTitle:
+            return std::to_string(level + 1);
+        case TextType::NextLevelNonTitle:
+            return std::to_string(level + 2);
         // The win has advanced the level already.
-        case TextType::LevelWin: return fmt::format("Level: {}", level);
-        case TextType::LevelLose: break;
+        case TextType::LevelWin:
+            return fmt::format("Level: {}", level);
+        case TextType::LevelLose:
+            break;
         case TextType::MapTitle:
-            return fmt::format("{}: Day {}", Cities[static_cast<size_t>(level / DaysPerCity) % Cities.size()], level % DaysPerCity + 1);
+            return fmt::format("{}: Day {}", Cities[static_cast<size_t>(level / DaysPerCity) % Cities.size()],
+                               level % DaysPerCity + 1);
     }
     return std::nullopt;
 }
