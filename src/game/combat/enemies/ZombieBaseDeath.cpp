@@ -55,6 +55,7 @@ void ZombieBase::LeavePlay() {
 }
 
 void ZombieBase::Vanish() {
+    if (roomController && !isIdleZombieInHome) roomController->ForgetEnemy(*this);
     LeavePlay();
     PlayIdle();
     characterAnimationControl->SetOrderLayer(0);

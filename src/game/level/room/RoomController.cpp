@@ -101,6 +101,8 @@ void RoomController::RemoveBossInList(ZombieBase& zombie) {
     CountDefeat(zombie);
 }
 
+void RoomController::ForgetEnemy(ZombieBase& zombie) { std::erase(livingEnemies, &zombie); }
+
 void RoomController::CountDefeat(ZombieBase& enemy) {
     std::erase(livingEnemies, &enemy);
     ZombieModeManager::Instance().InscreaseScore(enemy.GetZombieScore());

@@ -34,6 +34,8 @@ public:
     void RespawZombie(ZombieBase& zombie, int waveID);
     /// A boss of the room has died.
     void RemoveBossInList(ZombieBase& zombie);
+    /// A zombie of the room has left it alive, as a coin zombie goes home after a win.
+    void ForgetEnemy(ZombieBase& zombie);
 
     bool IsTotalZombieOfRoomClear() const;
     bool IsAllBossDefeated() const;

@@ -13,6 +13,7 @@
 #include "game/framework/EventDispatcher.h"
 #include "game/framework/Layers.h"
 #include "game/framework/PoolingManager.h"
+#include "game/level/flow/PhaseManager.h"
 #include "game/level/room/RoomController.h"
 #include "support/GameTest.h"
 
@@ -236,12 +237,30 @@ TEST_F(EnemyTest, ACoinZombieRoamsHarmlesslyAndTheCarriersDropTheirLoads) {
 }
 
 TEST_F(EnemyTest, AfterAWinTheCoinZombieGoesHomeAndLeavesNothing) {
-    ZombieBase& miser = Zombie(ZombieType::CoinZombie, At(9, 5));
-    miser.posGroundSpawn = Scene::Root().AddChild("hole", At(14, 5));
+    game.StartLevel(2, {.plan = R"(theme lab
+wave
+  1 CoinZombie 1
+plan
+################GG####
+#.........1.......a..#
+#.........1..........#
+#...S.....1..........#
+#.........1..........#
+#.........1..........#
+######################
+)"});
+    auto& phase = PhaseManager::Instance();
+    phase.SpawnZombieOfRoom(phase.listRangeSpawnZombie.front().waveSpawnIndex);
+    const auto& living = phase.CurrentRoom().LivingEnemies();
+    game.WaitFor("the coin zombie", [&] { return !living.empty(); });
+    ZombieBase& miser = Risen(*living.front());
+
     PostEvent(EventID::Win, nullptr);
     EXPECT_TRUE(game.RunUntil([&] { return !miser.IsActiveAndEnabled(); }));
-    EXPECT_LE(Distance(miser.Position(), At(14, 5)), 1.2);
+    EXPECT_LE(Distance(miser.Position(), miser.posGroundSpawn->Position()), 1.2);
     EXPECT_EQ(Count<CoinIngameController>(), 0);
+    // It went home alive, and no longer counts among the room's enemies.
+    EXPECT_TRUE(living.empty());
 }
 
 TEST_F(EnemyTest, ADogDashesFasterThanTheSquadRunsAndTrotsSlower) {
