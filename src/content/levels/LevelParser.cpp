@@ -44,6 +44,7 @@ void ReadFurniture(LineReader& in, LevelPlan& plan) {
 void ReadWave(LineReader& in, LevelPlan& plan) {
     if (plan.waves.size() == Glyph::MaxWaves) in.Fail("too many waves");
     WaveInfo& wave = plan.waves.emplace_back();
+    plan.lines.waves.push_back(in.LineNumber());
     if (in.Accept("burst")) {
         wave.zombiePerWaveCount.x = Count(in, "the smallest burst");
         wave.zombiePerWaveCount.y = Between(in, "the largest burst", wave.zombiePerWaveCount.x, LargestCount);
@@ -63,12 +64,14 @@ void ReadZombies(LineReader& in, LevelPlan& plan) {
 
 void ReadBoss(LineReader& in, LevelPlan& plan) {
     if (plan.boss) in.Fail("a room has one boss at most");
+    plan.lines.boss = in.LineNumber();
     plan.boss = {OneOf<BossType>(in), Count(in, "the boss's level")};
 }
 
 void ReadMission(LineReader& in, LevelPlan& plan, bool isRescue) {
     using enum ItemIngameType;
     if (plan.mission) in.Fail("a level has one mission at most");
+    plan.lines.mission = in.LineNumber();
     MissionPlan mission{.isRescue = isRescue};
     if (isRescue) {
         mission.captive = OneOf<CharacterNameType>(in);
@@ -114,12 +117,13 @@ void ReadPut(LineReader& in, LevelPlan& plan) {
         plan.things.contains(letter[0])) {
         in.Fail(fmt::format("\"{}\" is not a free letter", letter));
     }
+    plan.lines.things[letter[0]] = in.LineNumber();
     plan.things[letter[0]] = ReadThing(in);
 }
 
 void ReadRows(LineReader& in, LevelPlan& plan) {
     in.ExpectEnd();
-    plan.lineOfFirstRow = in.LineNumber() + 1;
+    plan.lines.plan = in.LineNumber();
     size_t width = 0;
     while (const auto row = in.NextRawLine()) {
         width = std::max(width, row->size());
@@ -146,6 +150,7 @@ void ReadLine(LineReader& in, LevelPlan& plan) {
     if (keyword == "put") return ReadPut(in, plan);
     if (keyword == "plan") return ReadRows(in, plan);
     if (keyword != "type") in.Fail(fmt::format("unknown keyword \"{}\"", keyword));
+    plan.lines.type = in.LineNumber();
     plan.type = OneOf<LevelType>(in);
 }
 

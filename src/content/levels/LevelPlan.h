@@ -91,11 +91,21 @@ struct LevelPlan {
     std::optional<int> furniture;
     /// All of one length.
     std::vector<std::string> rows;
-    int lineOfFirstRow = 0;
     std::vector<WaveInfo> waves;
     std::optional<BossInfor> boss;
     std::optional<MissionPlan> mission;
     std::map<char, PlacedThing> things;
+
+    /// Where the file says what, so that a complaint about the level as a whole can still name a line. Zero
+    /// for a line that the file does not have.
+    struct Lines {
+        int type = 0;
+        int boss = 0;
+        int mission = 0;
+        int plan = 0;
+        std::vector<int> waves;
+        std::map<char, int> things;
+    } lines;
 
     int Columns() const { return rows.empty() ? 0 : static_cast<int>(rows[0].size()); }
     int Rows() const { return static_cast<int>(rows.size()); }

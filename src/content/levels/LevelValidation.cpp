@@ -14,8 +14,8 @@ public:
     explicit Validation(const LevelPlan& plan) : plan(plan) {}
 
     void Run() const {
-        Require(!plan.theme.empty(), "the level needs a \"theme\" line");
-        Require(!plan.rows.empty(), "the level needs a plan");
+        Require(!plan.theme.empty(), 0, "the level needs a \"theme\" line");
+        Require(!plan.rows.empty(), plan.lines.plan, "the level needs a plan");
         CheckClosed();
         CheckGoal();
         CheckGate();
@@ -25,12 +25,13 @@ public:
     }
 
 private:
-    void Require(bool holds, std::string_view reason) const {
-        if (!holds) throw AssetError(plan.file, 0, reason);
+    /// Names the line when there is one to name.
+    void Require(bool holds, int line, std::string_view reason) const {
+        if (!holds) throw AssetError(plan.file, line, reason);
     }
     void Require(bool holds, Cell cell, std::string_view reason) const {
         if (holds) return;
-        throw AssetError(plan.file, plan.lineOfFirstRow + cell.row,
+        throw AssetError(plan.file, plan.lines.plan + 1 + cell.row,
                          fmt::format("'{}' in column {} {}", plan.At(cell), cell.column + 1, reason));
     }
     size_t Count(char glyph) const { return plan.CellsOf(glyph).size(); }
@@ -53,51 +54,69 @@ private:
 
     void CheckGoal() const {
         using enum LevelType;
-        Require(plan.boss.has_value() == (plan.type == Boss),
+        const auto& lines = plan.lines;
+        Require(plan.boss.has_value() == (plan.type == Boss), plan.boss ? lines.boss : lines.type,
                 "a boss level, and no other, has a \"boss\" line");
         const bool fixes = plan.mission && !plan.mission->isRescue;
         const bool rescues = plan.mission && plan.mission->isRescue;
-        Require(fixes == (plan.type == Dark || plan.type == Mission),
+        Require(fixes == (plan.type == Dark || plan.type == Mission), fixes ? lines.mission : lines.type,
                 "a dark or mission level, and no other, has a \"mission\" line");
-        Require(rescues == (plan.type == Rescue), "a rescue level, and no other, has a \"rescue\" line");
-        Require(Count(Glyph::Mission) == (plan.mission ? 1 : 0),
-                "the plan has one 'M' if there is a mission, else none");
-        for (const Cell cell : plan.CellsOf(Glyph::Mission))
+        Require(rescues == (plan.type == Rescue), rescues ? lines.mission : lines.type,
+                "a rescue level, and no other, has a \"rescue\" line");
+
+        const auto objects = plan.CellsOf(Glyph::Mission);
+        const size_t wanted = plan.mission ? 1 : 0;
+        Require(!objects.empty() || wanted == 0, lines.mission, "the mission needs an 'M' in the plan");
+        if (objects.size() > wanted)
+            Require(false, objects[wanted],
+                    wanted ? "is one mission object too many" : "belongs to no mission");
+        for (const Cell cell : objects)
             Require(!IsSolid(cell.Moved(0, 1)), cell, "needs free floor below it");
     }
 
     void CheckGate() const {
         const auto gate = plan.CellsOf(Glyph::Gate);
-        if (plan.type == LevelType::Bonus) return Require(gate.empty(), "a bonus level has no gate");
-        Require(gate.size() == 2 && gate[0].Moved(1, 0) == gate[1],
+        for (size_t index = 0; index < gate.size(); ++index) {
+            Require(plan.type != LevelType::Bonus, gate[index], "stands in a bonus level, which has no gate");
+            const bool fits = index == 0 ? gate.size() > 1 : index == 1 && gate[0].Moved(1, 0) == gate[1];
+            Require(fits, gate[index], "is not part of one gate, written \"GG\"");
+            Require(!IsSolid(gate[index].Moved(0, 1)), gate[index], "needs free floor below it");
+        }
+        Require(!gate.empty() || plan.type == LevelType::Bonus, plan.lines.plan,
                 "the plan needs one gate, written \"GG\"");
-        for (const Cell cell : gate) Require(!IsSolid(cell.Moved(0, 1)), cell, "needs free floor below it");
     }
 
     void CheckWaves() const {
-        Require(!plan.waves.empty(), "the level needs a wave");
+        Require(!plan.waves.empty(), 0, "the level needs a wave");
         for (int wave = 0; wave < Glyph::MaxWaves; ++wave) {
             const bool exists = wave < std::ssize(plan.waves);
+            const int line = exists ? plan.lines.waves[wave] : 0;
             for (const char glyph : {Glyph::WaveArea(wave), Glyph::Hole(wave)}) {
-                Require(!exists || Count(glyph) > 0,
+                Require(!exists || Count(glyph) > 0, line,
                         fmt::format("wave {} needs a '{}' in the plan", wave + 1, glyph));
                 for (const Cell cell : plan.CellsOf(glyph)) Require(exists, cell, "belongs to no wave");
             }
-            Require(!exists || !plan.waves[wave].listZombieInfo.empty(),
+            Require(!exists || !plan.waves[wave].listZombieInfo.empty(), line,
                     fmt::format("wave {} has no zombies", wave + 1));
         }
     }
 
     void CheckThings() const {
         for (const auto& [letter, thing] : plan.things)
-            Require(Count(letter) > 0, fmt::format("the plan has no '{}'", letter));
-        Require(Count(Glyph::Bomb) <= 1 && Count(Glyph::Bomb) == Count(Glyph::BombTarget) &&
-                    (Count(Glyph::Bomb) > 0) == (Count(Glyph::Rubble) > 0),
-                "one bomb, one target and some rubble go together");
+            Require(Count(letter) > 0, plan.lines.things.at(letter),
+                    fmt::format("the plan has no '{}'", letter));
+
+        const size_t bombs = Count(Glyph::Bomb);
+        if (bombs <= 1 && bombs == Count(Glyph::BombTarget) && (bombs > 0) == (Count(Glyph::Rubble) > 0))
+            return;
+        for (const char glyph : {Glyph::Bomb, Glyph::BombTarget, Glyph::Rubble}) {
+            for (const Cell cell : plan.CellsOf(glyph))
+                Require(false, cell, "goes with exactly one bomb 'B', one target 'X' and some rubble 'R'");
+        }
     }
 
     void CheckStarts() const {
-        Require(Count(Glyph::Start) > 0, "the plan needs a start 'S'");
+        Require(Count(Glyph::Start) > 0, plan.lines.plan, "the plan needs a start 'S'");
         for (const Cell start : plan.CellsOf(Glyph::Start)) {
             for (int row = -1; row <= 1; ++row) {
                 for (int column = -2; column <= 2; ++column) {

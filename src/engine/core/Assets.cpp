@@ -11,9 +11,27 @@ namespace ragtag {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+/// A stray control character of the file, quoted in a complaint, would garble the message or the terminal.
+std::string Printable(std::string_view reason) {
+    std::string shown;
+    for (const char each : reason) {
+        const auto byte = static_cast<unsigned char>(each);
+        if (byte < 0x20 || byte == 0x7f) {
+            shown += fmt::format("\\x{:02x}", byte);
+        } else {
+            shown += each;
+        }
+    }
+    return shown;
+}
+
+}  // namespace
+
 AssetError::AssetError(std::string_view file, int line, std::string_view reason)
-    : std::runtime_error(line > 0 ? fmt::format("{}:{}: {}", file, line, reason)
-                                  : fmt::format("{}: {}", file, reason)) {}
+    : std::runtime_error(line > 0 ? fmt::format("{}:{}: {}", file, line, Printable(reason))
+                                  : fmt::format("{}: {}", file, Printable(reason))) {}
 
 std::string AssetPath(std::string_view relative) {
     static const fs::path root =
