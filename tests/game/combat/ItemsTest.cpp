@@ -176,14 +176,24 @@ TEST_F(ItemsTest, TheBlackHoleGathersZombiesAndLetsThemGo) {
 
 TEST_F(ItemsTest, AGiftWorksOnceCostsNoStockAndMakesRoomForTheNext) {
     SetStock(Heal, 2);
+    SetStock(Shield, 1);
     StartInHall();
+    auto& level = ZombieModeManager::Instance();
     for (const ItemIngameType gift : {Heal, BlackHole}) {
-        ZombieModeManager::Instance().CollectItemSlot3(gift);
+        level.CollectItemSlot3(gift);
         EXPECT_EQ(Buttons().back(), gift);
+        if (gift == BlackHole) {
+            // Using another button leaves the gift where it is: a second one does not push it out.
+            game.Tap("Item 1");
+            level.CollectItemSlot3(FreezeArea);
+            EXPECT_EQ(Buttons().back(), BlackHole);
+        }
         game.Tap("Item 3");
         EXPECT_EQ(Buttons().back(), None);
     }
     EXPECT_EQ(Stock(Heal), 2);
+    level.CollectItemSlot3(FreezeArea);
+    EXPECT_EQ(Buttons().back(), FreezeArea);
 }
 
 TEST_F(ItemsTest, WhatIsEquippedInTheShopIsOnTheButtonsOfTheLevel) {

@@ -42,6 +42,8 @@ void ZombieModeManager::InscreaseScore(int value) {
     GamePlayUI::Instance().SetScore(score);
 }
 
+/// A gift on the third button stays there whatever else is used: that button frees its slot itself when the
+/// gift is used, so that a later gift cannot push out one that is still held.
 void ZombieModeManager::UseItemIngame(ItemIngameType type) {
     ++usedItemCount;
     const Vec2 centre = PosCentralCharacter();
@@ -73,7 +75,6 @@ void ZombieModeManager::UseItemIngame(ItemIngameType type) {
         default:
             break;
     }
-    itemCollectTypeSlot3 = ItemIngameType::None;
 }
 
 void ZombieModeManager::UseHeal() {
