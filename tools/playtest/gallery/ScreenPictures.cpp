@@ -129,7 +129,39 @@ std::map<std::string_view, Stage> SpecialStages() {
     };
 }
 
+/// The screens between levels once something has happened on them.
+void AddMetaMoments(Album& album) {
+    for (const int page : {1, 2, 3})
+        album.AddScene(fmt::format("screens/shop_page{}", page), AtHome(UI::IAPShopPopup, {page}));
+    album.AddScene("screens/spin_result", [](GameHarness& game) {
+        AtHome(UI::SpinPopup)(game);
+        game.Tap("FREE SPIN");
+        game.Run(12);
+    });
+    album.AddScene("screens/lottery_opened", [](GameHarness& game) {
+        AtHome(UI::LotteryPopup)(game);
+        game.Tap("Free box 1");
+        game.Run(1.5f);
+    });
+    album.AddScene("screens/cards_dealt", [](GameHarness& game) {
+        AtHome(UI::PersonalPopup)(game);
+        for (const char* card : {"Flip card 1", "Flip card 4"}) game.Tap(card);
+        game.Run(1);
+    });
+    album.AddScene("screens/hero_for_sale", [](GameHarness& game) {
+        GoHome(game);
+        game.Data().SetCharacterType(4);
+        Open(game, UI::CharacterPopup);
+    });
+    album.AddScene("screens/hero_out_of_reach", [](GameHarness& game) {
+        GoHome(game);
+        game.Data().SetCharacterType(7);
+        Open(game, UI::CharacterPopup);
+    });
+}
+
 void AddMoments(Album& album) {
+    AddMetaMoments(album);
     album.AddScene("screens/splash", [](GameHarness& game) { game.Run(0.5f); });
     album.AddScene("screens/first_steps", [](GameHarness& game) {
         game.LoadMainScene();
