@@ -10,6 +10,7 @@
 #include "engine/core/Assets.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Prefabs.h"
+#include "engine/skeleton/Rig.h"
 #include "game/framework/GlobalUIInfo.h"
 #include "harness/GameHarness.h"
 
@@ -79,6 +80,23 @@ TEST(NamesInCodeTest, EverySoundExists) {
         if (!std::regex_search(lead, takesASound) && !std::regex_match(text, enemySound)) continue;
         ++checked;
         EXPECT_TRUE(library.All().contains(text)) << text << " in " << file;
+    }
+    EXPECT_GT(checked, 0);
+}
+
+// A figure told to play an animation that it lacks stands still, and nothing logs it.
+TEST(NamesInCodeTest, EveryAnimationThatTheCodePlaysIsInSomeRig) {
+    std::set<std::string> animations;
+    for (const std::string& name : ListAssets("rigs", ".rig")) {
+        for (const auto& animation : GetRig(name).animations) animations.insert(animation.name);
+    }
+    const std::regex playsAnAnimation(R"((\bPlay|Queue|SetAnimation\w*|AddAnimation\w*)\([^;]*$)");
+    const std::regex animationName("[a-z0-9_]+");
+    int checked = 0;
+    for (const auto& [text, lead, file] : LiteralsInSource()) {
+        if (!std::regex_match(text, animationName) || !std::regex_search(lead, playsAnAnimation)) continue;
+        ++checked;
+        EXPECT_TRUE(animations.contains(text)) << text << " in " << file;
     }
     EXPECT_GT(checked, 0);
 }

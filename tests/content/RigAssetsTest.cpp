@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/audio/SoundLibrary.h"
 #include "engine/core/Assets.h"
 #include "engine/render/Sprite.h"
 #include "engine/skeleton/Rig.h"
@@ -54,8 +55,12 @@ TEST(RigAssetsTest, EveryHeroHasWhatTheGameAsksOfIt) {
                            RunGun, Shoot, Wait,  EscapeCage, "transform", "zombie_idle"};
     animations.insert(animations.end(), Dances.begin(), Dances.end());
 
-    for (const auto& [key, corpsePrefix, firesShots] : heroes) {
+    const SoundLibrary sounds;
+    for (const Hero& hero : heroes) {
+        const auto& [key, corpsePrefix, firesShots] = hero;
         SCOPED_TRACE(key);
+        // The heroes are listed in the order of their ids, and the hero screen gives each a voice by id.
+        EXPECT_TRUE(sounds.All().contains("CharIdleShow" + std::to_string(&hero - heroes)));
         const Rig& rig = GetRig("heroes/" + key);
         for (const char* animation : animations) ASSERT_TRUE(rig.FindAnimation(animation)) << animation;
         EXPECT_EQ(!rig.FindAnimation(Shoot)->events.empty(), firesShots);
@@ -94,6 +99,7 @@ TEST(RigAssetsTest, EnemiesAndPropsHaveTheAnimationsAndSkinsThatTheGameAsksFor) 
         {"zombies/jump", {"attack1", "jump_up", "jump_down"}, tiers},
         {"bosses/", {"spawn", "idle", "run", "attack", "attack2", "die"}},
         {"bosses/boss12", {"wing"}},
+        {"heroes/witch", {"idle2_fake"}},
         {"heroes/bot", {"idle", "wait", "escape"}, {"B0"}},
         {"heroes/dead", {"die_red"}},
         {"missions/", {"animation", "idle"}},
@@ -111,6 +117,7 @@ TEST(RigAssetsTest, EnemiesAndPropsHaveTheAnimationsAndSkinsThatTheGameAsksFor) 
         {"props/shield", {"spawn", "idle"}},
         {"props/teleport", {"1"}},
         {"props/turret", {"form1", "form2", "shoot"}, {"normal", "slow", "flame"}},
+        {"ui/gift_box", {"open", "close"}, {"mint", "violet", "sky"}},
         {"ui/play_glow", {"fx"}},
     };
 
