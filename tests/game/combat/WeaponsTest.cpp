@@ -129,6 +129,30 @@ TEST_F(WeaponsTest, ThePowerUpRaisesDamageAndRateOfFireInMidBurstAndLeavesNothin
     EXPECT_NEAR(harmOfABurst() / plain, 1, 0.1);
 }
 
+TEST_F(WeaponsTest, TappingTheTriggerIsNoFasterThanHoldingIt) {
+    for (const CharacterNameType type : {Ak47, TwoPistol, Gatling, Shotgun, Archer}) {
+        SCOPED_TRACE(EnumName(type));
+        std::int64_t harm[2] = {};
+        for (const bool taps : {false, true}) {
+            auto& hero = StartWith(type, At(6, 4));
+            hero.SetDameShoot(1000);
+            ZombieBase* dummy = Dummies({hero.Position() + Vec2{3, 0}}).front();
+            hero.CharacterCanShoot(true);
+            // Let go for three frames out of six: each press comes while the last loop still runs.
+            for (int frame = 0; frame < 300; ++frame) {
+                ZombieModeManager::Instance().isShoot = !taps || frame / 3 % 2 == 0;
+                game.Step();
+            }
+            ZombieModeManager::Instance().isShoot = false;
+            game.Run(2);
+            harm[taps] = Harm(dummy);
+        }
+        // Some pellets and arrows stray past it either way.
+        EXPECT_GT(harm[true], 0);
+        EXPECT_LT(static_cast<double>(harm[true]), 1.1 * static_cast<double>(harm[false]));
+    }
+}
+
 TEST_F(WeaponsTest, ARocketHitsWhomItStrikesTwiceAndThoseNearOnce) {
     StartWith(Pistol, At(3, 4));
     const Vec2 spot = At(10, 4);
