@@ -7,6 +7,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/ui/RectTransform.h"
 #include "game/combat/enemies/ZombieBase.h"
+#include "game/combat/projectiles/FlameThrowerBulletController.h"
 #include "game/combat/squad/CharacterZombieBase.h"
 #include "game/framework/PoolingManager.h"
 #include "game/level/flow/ZombieModeManager.h"
@@ -53,8 +54,15 @@ Vec2 CellCentre(size_t effect, size_t age) {
 
 void SavePage(GameHarness& game, std::span<const NamePrefabPool> keys, const std::string& path) {
     for (size_t age = Ages.size(); age-- > 0;) {
-        for (size_t effect = 0; effect < keys.size(); ++effect)
-            PoolingManager::Instance().GetObject(keys[effect], CellCentre(effect, age));
+        for (size_t effect = 0; effect < keys.size(); ++effect) {
+            Entity* object = PoolingManager::Instance().GetObject(keys[effect], CellCentre(effect, age));
+            // A flame waits unlit for the hero who carries it, and each skin burns in its own colours.
+            // It starts at the cell's left edge, as its jet is about as long as a cell is wide.
+            if (auto* flame = object->Get<FlameThrowerBulletController>()) {
+                object->SetPosition(CellCentre(effect, age) - Vec2{CellSize / 2, 0});
+                flame->EnableFlame();
+            }
+        }
         game.Run(Ages[age] - (age > 0 ? Ages[age - 1] : 0));
     }
 
