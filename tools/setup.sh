@@ -19,6 +19,11 @@ build() {
     export CCACHE_SLOPPINESS=pch_defines,time_macros
     # Paths below the checkout count as relative, so a second clone reuses the first one's objects.
     export CCACHE_BASEDIR="$PWD"
-    [ -f "$2/build.ninja" ] || cmake --preset "$1" ${CI:+-DCMAKE_COMPILE_WARNING_AS_ERROR=ON}
+    if [ ! -f "$2/build.ninja" ]; then
+        cmake --preset "$1" ${CI:+-DCMAKE_COMPILE_WARNING_AS_ERROR=ON}
+    elif [ -n "${CI:-}" ]; then
+        # A folder that was made outside CI would otherwise pass a warning.
+        cmake "$2" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+    fi
     cmake --build "$2" --target "${3:-all}"
 }
