@@ -178,6 +178,17 @@ void AddMoments(Album& album) {
         ToastMgr::Show("No video is available right now");
         game.Run(0.5f);
     });
+    // The two screens that call for the banner, which must cover none of their controls.
+    for (const auto& [name, stage] : {std::pair<std::string_view, Stage>{"daily_banner", OfferDailyReward},
+                                      {"unlocked_banner", InAFight(UI::NewUnlockItemPopup, {0, 2, true})}}) {
+        album.Add(fmt::format("screens/{}", name), [&, stage](const std::string& path) {
+            HarnessSettings settings = album.Settings();
+            settings.houseAds = true;
+            GameHarness game(settings);
+            stage(game);
+            game.Screenshot(path);
+        });
+    }
     album.Add("screens/house_ad", [&](const std::string& path) {
         HarnessSettings settings = album.Settings();
         settings.houseAds = true;
