@@ -64,8 +64,18 @@ bool Menus::TakeOffer(std::string_view path) {
     if (path == Screen::SpinPopup) return TapAny({"FREE SPIN"}) || TapForAd({"CLAIM x2"});
     if (path == Screen::LotteryPopup) return TapAny({"Free box 1"}) || TapForAd({"Ad box 2", "Ad box 3"});
     if (path == Screen::IAPShopPopup) return TapForAd({"Handful of Diamonds"}, OncePerLevel);
+    if (path == Screen::PersonalPopup) return TakeCard();
     if (path == Screen::CharacterPopup) return !Named("Close") && FollowLesson();
     return false;
+}
+
+/// A card that its ads have paid for is claimed, and a face-down one is turned; then an ad goes to a card.
+bool Menus::TakeCard() {
+    return TapAny({"Get card 1", "Get card 2", "Get card 3", "Get card 4", "Get card 5"}) ||
+           TapAny({"Flip card 1", "Flip card 2", "Flip card 3", "Flip card 4", "Flip card 5"}) ||
+           TapForAd({"Watch for card 1", "Watch for card 2", "Watch for card 3", "Watch for card 4",
+                     "Watch for card 5"},
+                    OncePerLevel);
 }
 
 bool Menus::ScrollTo(std::string_view list, std::string_view name) {
@@ -90,7 +100,7 @@ bool Menus::FollowLesson() {
 }
 
 bool Menus::OpenRewards() {
-    return TapAny({"Awards", "Spin"}, OncePerLevel) || TapForAd({"Shop"}, OncePerLevel);
+    return TapAny({"Awards", "Spin"}, OncePerLevel) || TapForAd({"Shop", "Gifts"}, OncePerLevel);
 }
 
 bool Menus::Recruit() { return AffordableRecruit(game.Data()) && TapAny({"Recruit next hero"}); }

@@ -36,6 +36,7 @@ private:
     /// Drags the list until the control is in view.
     bool ScrollTo(std::string_view list, std::string_view name);
 
+    bool TakeCard();
     bool FollowLesson();
     bool OpenRewards();
     bool Recruit();
