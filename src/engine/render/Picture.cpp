@@ -1,9 +1,37 @@
 #include "engine/render/Picture.h"
 
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+/// Twice what the largest picture that a download may be needs in one piece: 1920 pixels a side, with 16 bits
+/// to each of four channels. A small file can ask for far more: a chunk that claims to be huge, or data that
+/// inflates to gigabytes.
+constexpr std::size_t MaxDecoderBlock = 64 << 20;
+
+void* DecoderAllocate(std::size_t size) { return size > MaxDecoderBlock ? nullptr : std::calloc(1, size); }
+
+void* DecoderReallocate(void* block, std::size_t size) {
+    return size > MaxDecoderBlock ? nullptr : std::realloc(block, size);
+}
+
+}  // namespace
+
+// This file's own copy of the decoder. The shared one keeps its state in memory as it comes from malloc, and
+// a JPEG whose scan uses a Huffman table that it never defines decodes with whatever was left there: it then
+// reads far outside the picture, or stops the program on an assertion. Zeroed state makes such a table empty,
+// which the decoder refuses. It knows only the two formats that a download may be.
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_NO_STDIO
+#define STBI_MALLOC(size) DecoderAllocate(size)
+#define STBI_REALLOC(block, size) DecoderReallocate(block, size)
+#define STBI_FREE(block) std::free(block)
 #include <stb_image.h>
 #include <stb_image_write.h>
-
-#include <filesystem>
 
 namespace ragtag {
 

@@ -1,6 +1,8 @@
 /// What draw lists put on real pixels, and in how many calls.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -136,6 +138,74 @@ TEST_F(DrawingTest, OnlyWholePicturesWithinTheLimitAreDecoded) {
     EXPECT_FALSE(DecodePicture(file.str(), 15));
     EXPECT_FALSE(DecodePicture(file.str().substr(0, 50)));
     EXPECT_FALSE(DecodePicture("<html>"));
+}
+
+/// A PNG of one pixel whose data inflates to about `inflatedBytes`: one block of the longest repeats there
+/// are.
+std::string InflatingPng(std::size_t inflatedBytes) {
+    std::string bits;
+    std::uint32_t pending = 0;
+    int count = 0;
+    const auto put = [&](std::uint32_t value, int width) {
+        pending |= value << count;
+        for (count += width; count >= 8; count -= 8, pending >>= 8) bits += static_cast<char>(pending & 0xff);
+    };
+    // Huffman codes go most significant bit first.
+    const auto code = [&](std::uint32_t value, int width) {
+        for (int bit = width - 1; bit >= 0; --bit) put(value >> bit & 1, 1);
+    };
+    put(0b011, 3);        // the last block, with the fixed codes
+    code(0b00110000, 8);  // a zero byte to repeat
+    for (std::size_t made = 1; made < inflatedBytes; made += 258) {
+        code(0b11000101, 8);  // 258 bytes more
+        code(0, 5);           // from one back
+    }
+    code(0, 7);  // the end of the block
+    put(0, 7);
+
+    const auto chunk = [](std::string_view type, const std::string& data) {
+        const auto size = static_cast<std::uint32_t>(data.size());
+        std::string bytes{static_cast<char>(size >> 24), static_cast<char>(size >> 16),
+                          static_cast<char>(size >> 8), static_cast<char>(size)};
+        return bytes.append(type).append(data).append(4, '\0');
+    };
+    const std::string header("\0\0\0\1\0\0\0\1\x08\x06\0\0\0", 13);
+    return "\x89PNG\r\n\x1a\n" + chunk("IHDR", header) + chunk("IDAT", "\x78\x01" + bits) + chunk("IEND", "");
+}
+
+long PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss >> 10;
+}
+
+TEST_F(DrawingTest, APictureThatInflatesToHundredsOfMegabytesIsRefusedWithoutThem) {
+    const std::string picture = InflatingPng(400 << 20);
+    ASSERT_LT(picture.size(), 4 << 20) << "it must fit in a download";
+    const long before = PeakMegabytes();
+    EXPECT_FALSE(DecodePicture(picture));
+    EXPECT_LT(PeakMegabytes() - before, 150);
+}
+
+TEST_F(DrawingTest, AJpegThatUsesAHuffmanTableItNeverDefinedIsRefused) {
+    // The first leaves a broken table where the decoder keeps its state. The second, a progressive picture,
+    // uses a table that it never defines, and so would decode with whatever the first left there.
+    const std::string broken(
+        "\xff\xd8\xff\xff\xc4\x00\x1b\x10\x00\x01\x04\x03\x00\x00\x00\x00\x00"
+        "\x00\x89\x50\x4e\x4f\x8c\xc7\x62\x00\x00\x16\x53\x63\xff\xe0\x00",
+        33);
+    const std::string undefinedTable(
+        "\xff\xd8\xff\xe0\x00\x10\x10\x10\x10\x10\x10\x10\x10\x10\x10\x10\x10\x10\x10\x10\xff\xc2\x00"
+        "\x11\x08\x00\x0c\x00\x10\x03\x01\x11\x00\x02\x11\x01\x03\x11\x01\xff\xc4\x00\x16\x00\x01\x01"
+        "\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x06\x07\xff\xc4\x00\x17\x01\x01"
+        "\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x07\x04\x08\xff\xda\x00\x0c"
+        "\x03\x01\x00\x02\x10\x03\x10\x00\x00\x14\xff\xda\x00\x08\x01\x01\x00\x01\x05\x02\xd2\xff\xc4"
+        "\x00\x14\x10",
+        118);
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_FALSE(DecodePicture(broken));
+        EXPECT_FALSE(DecodePicture(undefinedTable));
+    }
 }
 
 }  // namespace
