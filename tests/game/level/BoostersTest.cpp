@@ -40,7 +40,7 @@ protected:
     }
 };
 
-TEST_F(BoostersTest, EveryOpeningShowsFourDifferentPrizesAndNoBoosterThatIsWonAlready) {
+TEST_F(BoostersTest, EveryOpeningShowsFourDifferentPrizesAndNoneThatWouldComeToNothing) {
     StartInHall();
     auto& level = ZombieModeManager::Instance();
     level.SetPercentIncreaseTotalDamageTeamate();
@@ -64,6 +64,19 @@ TEST_F(BoostersTest, EveryOpeningShowsFourDifferentPrizesAndNoBoosterThatIsWonAl
     }
     EXPECT_THAT(everSeen, testing::UnorderedElementsAre(Coin, Diamond, Heal, Shockware, Shield, RocketRain,
                                                         BlackHole, FreezeArea, BigSpeedUp));
+
+    // Nor a gift for the third button while it holds one, since it would not take it.
+    level.CollectItemSlot3(ItemIngameType::Heal);
+    for (int opening = 0; opening < 10; ++opening) {
+        const Machine& machine = Spin();
+        for (int reel = 0; reel < Machine::ReelCount; ++reel) {
+            const ItemResourceType kind = machine.PrizeOf(reel).itemResourceType;
+            EXPECT_NE(kind, BlackHole);
+            EXPECT_NE(kind, FreezeArea);
+        }
+        game.Tap("Close");
+        WaitForPlay();
+    }
     EXPECT_EQ(game.CountEvents("mission_item_roll"), 0);
 }
 

@@ -29,11 +29,13 @@ constexpr std::pair<ItemResourceType, const char*> TrackingNames[] = {
     {ExtraIncome, "roll_items_extra_income"},
     {BigSpeedUp, "roll_items_big_speed_up"}};
 
-bool IsWonAlready(ItemResourceType type) {
+/// A booster that is won already, or a gift while the third button holds one, would come to nothing.
+bool IsUseless(ItemResourceType type) {
     const auto& level = ZombieModeManager::Instance();
     return (type == BigPowerUp && level.percentIncreaseTotalDamageTeamate > 0) ||
            (type == BigHpUp && level.percentIncreaseHPTeamate > 0) ||
-           (type == ExtraIncome && level.percentIncreaseCoinEndgame > 0);
+           (type == ExtraIncome && level.percentIncreaseCoinEndgame > 0) ||
+           ((type == BlackHole || type == FreezeArea) && !level.CheckItemSlot3Available());
 }
 
 void Give(ItemResourceType type, std::int64_t value) {
@@ -78,7 +80,7 @@ BoosterItemRewardConfig BoosterItemRewardConfig::Drawn() const {
         const auto upgrades = static_cast<double>(GameData::I()->TotalCoinUpgradeCharacterCurrent());
         copy.valueReward = {static_cast<std::int64_t>(upgrades * CoinPrizeShare)};
     }
-    if (IsWonAlready(itemResourceType)) copy.canAddToSlotMachine = false;
+    if (IsUseless(itemResourceType)) copy.canAddToSlotMachine = false;
     return copy;
 }
 
