@@ -82,6 +82,8 @@ void BossBase::Fall() {
 
 void BossBase::ActionDeadPrivate() {
     VibrationManager::Instance().Vibrate(HapticType::MediumImpact);
+    // Every boss ticks the level's goal, the charging and the winged one too.
+    GamePlayUI::Instance().CompletedMissionIngame();
     Fall();
 
     GameData& save = *GameData::I();

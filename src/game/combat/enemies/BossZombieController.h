@@ -7,7 +7,6 @@ namespace ragtag {
 
 class BossZombieController final : public BossBase {
 private:
-    void Fall() override;
     bool ShouldTrackDefeat() const override;
 };
 

@@ -14,6 +14,7 @@
 #include "game/framework/Layers.h"
 #include "game/framework/PoolingManager.h"
 #include "game/level/flow/PhaseManager.h"
+#include "game/level/hud/GamePlayUI.h"
 #include "game/level/room/RoomController.h"
 #include "support/GameTest.h"
 
@@ -316,7 +317,10 @@ TEST_F(EnemyTest, ABossStandsFirmAndItsDefeatIsRecorded) {
             boss.PushHit({1, 0});
             game.Run(0.3f);
             EXPECT_LT(Distance(boss.Position(), before), 0.1);
+            Entity& tick = *GamePlayUI::Instance().MissionText.tick;
+            tick.SetActive(false);
             boss.Hit(boss.GetZombieMaxHeath());
+            EXPECT_TRUE(tick.IsActiveSelf()) << "the goal is ticked";
             EXPECT_TRUE(game.RunUntil([&] { return !boss.IsActiveAndEnabled(); }, 5));
         }
     }
