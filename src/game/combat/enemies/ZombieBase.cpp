@@ -90,7 +90,7 @@ void ZombieBase::ForgetLastLife() {
     SetFollowPlayer(false);
     playerTrans = destinationSetter->target = posGroundSpawn = nullptr;
     isDead = isJumping = isPushing = isSuckIn = isFreeze = false;
-    sprintFactor = 1;
+    sprintFactor = slowFactor = speedChangeFactor = 1;
     shadow->color.a = 0;
 }
 

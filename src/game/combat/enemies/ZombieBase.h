@@ -114,7 +114,8 @@ public:
     void HitWithStay(int damage, bool isCritical = false);
     /// Knocks it back by half of `direction`, or as far as the walls allow. Bosses stand firm.
     void PushHit(Vec2 direction);
-    /// Leaves it that fraction of its speed for a second.
+    /// Leaves it that fraction of its speed for a second. Over a `ChangeSpeedMoveWithPercent` the slower of
+    /// the two holds, and neither undoes the other.
     void Slowdown(float percent);
     /// `percent` is from 0 to 100, and holds until `ResetSpeedMove`.
     void ChangeSpeedMoveWithPercent(bool isInscrease, float percent);
@@ -233,7 +234,6 @@ private:
     void Wander();
     Vec2 PickRandomPoint() const;
     Routine WalkAfterAttack(Ref<Entity> hole);
-    void SetAgentSpeed(float speed);
     void RefreshAgent();
 
     void ShowHealth();
@@ -251,8 +251,10 @@ private:
     int idSkin = 0;
     float scaleValue = 1;
     float speedMove = 4;
-    /// After slows, before a sprint.
-    float agentSpeed = 4;
+    /// The share of `speedMove` that a slowing shot leaves it, and that a frost or another lasting change
+    /// does.
+    float slowFactor = 1;
+    float speedChangeFactor = 1;
     float sprintFactor = 1;
     float rangeCanAttackPlayer = 1;
     float rangeCanJumpPlayer = 1;

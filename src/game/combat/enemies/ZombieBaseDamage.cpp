@@ -59,17 +59,24 @@ void ZombieBase::EndPush() {
 
 void ZombieBase::Slowdown(float percent) { RestartRoutine("WaitTimeSlowdown", WaitTimeSlowdown(percent)); }
 
+// The end of a slow must not thaw a zombie that stands in a frost, nor the end of a frost lift a slow.
 Routine ZombieBase::WaitTimeSlowdown(float percent) {
-    SetAgentSpeed(percent * speedMove);
+    slowFactor = percent;
+    RefreshAgent();
     co_await Seconds(TimeCountDownSlow);
-    SetAgentSpeed(speedMove);
+    slowFactor = 1;
+    RefreshAgent();
 }
 
 void ZombieBase::ChangeSpeedMoveWithPercent(bool isInscrease, float percent) {
-    SetAgentSpeed(speedMove + speedMove * (isInscrease ? percent : -percent) / 100);
+    speedChangeFactor = 1 + (isInscrease ? percent : -percent) / 100;
+    RefreshAgent();
 }
 
-void ZombieBase::ResetSpeedMove() { SetAgentSpeed(speedMove); }
+void ZombieBase::ResetSpeedMove() {
+    speedChangeFactor = 1;
+    RefreshAgent();
+}
 
 void ZombieBase::SetSuckIn(bool value, Vec2 pos) {
     posSuckIn = pos;

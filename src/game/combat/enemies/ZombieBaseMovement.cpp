@@ -117,16 +117,11 @@ void ZombieBase::RefreshAgent() {
     // The end of a push or a pull must not set it walking in mid-blow: the run would replace the attack's
     // animation, whose end is what resumes the chase.
     agent->SetCanMove(mayWalk && !isPushing && !isSuckIn && !isJumping);
-    agent->maxSpeed = agentSpeed * sprintFactor;
+    agent->maxSpeed = speedMove * std::min(slowFactor, speedChangeFactor) * sprintFactor;
 }
 
 void ZombieBase::SetZombieSpeed(float speed) {
     speedMove = speed;
-    SetAgentSpeed(speed);
-}
-
-void ZombieBase::SetAgentSpeed(float speed) {
-    agentSpeed = speed;
     RefreshAgent();
 }
 

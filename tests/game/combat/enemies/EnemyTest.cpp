@@ -165,6 +165,24 @@ TEST_F(EnemyTest, APooledZombieCarriesNothingOver) {
     EXPECT_NEAR(next.agent->Velocity().Length(), row.moveSpeed, 0.01);
 }
 
+TEST_F(EnemyTest, AFrostAndASlowingShotHoldTogetherAndTheStrongerOneCounts) {
+    ZombieBase& zombie = Zombie(ZombieType::Normal, At(18, 5));
+    const float full = zombie.GetZombieSpeed();
+    const auto expectShare = [&](float share) { EXPECT_NEAR(zombie.agent->maxSpeed, full * share, 1e-4f); };
+
+    zombie.ChangeSpeedMoveWithPercent(false, 80);
+    zombie.Slowdown(0.8f);
+    expectShare(0.2f);
+    game.Run(1.5f);
+    expectShare(0.2f);
+
+    zombie.Slowdown(0.8f);
+    zombie.ResetSpeedMove();
+    expectShare(0.8f);
+    game.Run(1.5f);
+    expectShare(1);
+}
+
 TEST_F(EnemyTest, APushOrAPullInMidBlowDoesNotDisarmAZombie) {
     ZombieBase& zombie = Zombie(ZombieType::Normal, Hero().Position() + Vec2{3, 0});
     game.WaitFor("a blow", [&] { return zombie.IsAttacking(); });
