@@ -1,5 +1,6 @@
 #include "engine/render/Picture.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 
@@ -14,6 +15,30 @@ void* DecoderAllocate(std::size_t size) { return size > MaxDecoderBlock ? nullpt
 
 void* DecoderReallocate(void* block, std::size_t size) {
     return size > MaxDecoderBlock ? nullptr : std::realloc(block, size);
+}
+
+/// The decoder writes past the end of a Huffman table that defines more than 256 codes. It finds tables in
+/// more places than a careful reader would, so every pair of bytes that could start one is looked at.
+bool HasOverfullHuffmanTable(std::string_view jpeg) {
+    constexpr std::string_view TableMarker = "\xFF\xC4";
+    constexpr int MaxCodes = 256;
+    constexpr int CodeLengths = 16;
+    // Past the end, the decoder reads zeros.
+    const auto byte = [jpeg](std::size_t at) {
+        return at < jpeg.size() ? static_cast<std::uint8_t>(jpeg[at]) : 0;
+    };
+    for (std::size_t at = jpeg.find(TableMarker); at != std::string_view::npos;
+         at = jpeg.find(TableMarker, at + 1)) {
+        int left = (byte(at + 2) << 8 | byte(at + 3)) - 2;
+        for (std::size_t table = at + 4; left > 0 && table < jpeg.size();) {
+            int codes = 0;
+            for (int length = 1; length <= CodeLengths; ++length) codes += byte(table + length);
+            if (codes > MaxCodes) return true;
+            table += 1 + CodeLengths + codes;
+            left -= 1 + CodeLengths + codes;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -37,7 +62,8 @@ namespace ragtag {
 
 std::shared_ptr<const Sprite> DecodePicture(std::string_view bytes, int longestSide) {
     // The decoder knows rarer formats too, which nothing from the network should be able to reach.
-    if (!bytes.starts_with("\x89PNG") && !bytes.starts_with("\xFF\xD8\xFF")) return nullptr;
+    const bool isPng = bytes.starts_with("\x89PNG");
+    if (!isPng && (!bytes.starts_with("\xFF\xD8\xFF") || HasOverfullHuffmanTable(bytes))) return nullptr;
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int length = static_cast<int>(bytes.size());
     Image image{.id = Image::MakeId(Image::Kind::Decoded, std::hash<std::string_view>{}(bytes))};

@@ -208,5 +208,22 @@ TEST_F(DrawingTest, AJpegThatUsesAHuffmanTableItNeverDefinedIsRefused) {
     }
 }
 
+TEST_F(DrawingTest, AJpegWithAHuffmanTableOfMoreThan256CodesIsRefused) {
+    std::string jpeg = "\xff\xd8";
+    const auto segment = [&jpeg](char marker, const std::string& body) {
+        const auto size = static_cast<std::uint16_t>(body.size() + 2);
+        jpeg += {'\xff', marker, static_cast<char>(size >> 8), static_cast<char>(size)};
+        jpeg += body;
+    };
+    // One grey block of 8 by 8 pixels.
+    segment('\xc0', std::string("\x08\x00\x08\x00\x08\x01\x01\x11\x00", 9));
+    // Its first table has 255 codes of 15 bits and 255 of 16; the second only the end of a block.
+    segment('\xc4', std::string(15, '\0') + "\xff\xff" + std::string(510, '\0'));
+    segment('\xc4', "\x10\x01" + std::string(16, '\0'));
+    segment('\xda', std::string("\x01\x01\x00\x00\x3f\x00", 6));
+    jpeg += std::string(2, '\0') + "\xff\xd9";
+    EXPECT_FALSE(DecodePicture(jpeg));
+}
+
 }  // namespace
 }  // namespace ragtag
