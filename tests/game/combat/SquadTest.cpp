@@ -172,6 +172,18 @@ TEST_F(SquadTest, TimedEffectsTickEndAndReplaceTheirOwnKind) {
     EXPECT_EQ(hero.dameShoot, 8);
 }
 
+TEST_F(SquadTest, ASpeedBoostDuringASpeedBuffOutlastsTheBuffAloneWithoutKeepingIt) {
+    StartInHall();
+    auto& hero = game.Member();
+    hero.SetMoveSpeed(4);
+    SpeedBuff(1, 0.5f).Clone()->Apply(&hero, nullptr);
+    game.Run(0.1f);
+    hero.InscreaseMaxSpeedWithPercent(0.25f);
+    EXPECT_FLOAT_EQ(hero.moveSpeed, 5.5f);
+    game.Run(1);
+    EXPECT_FLOAT_EQ(hero.moveSpeed, 5);
+}
+
 TEST_F(SquadTest, DamageRollsCoverTheirRangeAndNoMore) {
     StartInHall();
     constexpr std::int64_t huge = 1'000'000'000'000;

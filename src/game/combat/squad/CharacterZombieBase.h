@@ -125,7 +125,7 @@ public:
     void InscreaseCurrentDameShootWithPercent(float p);
     void ResetDamage() { dameShoot = originalDameShoot; }
     /// These two raise the base value, for the rest of the level.
-    void InscreaseMaxSpeedWithPercent(float p) { SetMoveSpeed(moveSpeed + moveSpeed * p); }
+    void InscreaseMaxSpeedWithPercent(float p);
     void InscreaseDameShootWithPercent(float p);
     /// Takes the stats of the hero's saved level, at full health.
     void UpdateCharacterStats();

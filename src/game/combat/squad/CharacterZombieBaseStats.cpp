@@ -27,6 +27,14 @@ void CharacterZombieBase::InscreaseCurrentDameShootWithPercent(float p) {
     dameShoot = originalDameShoot + Damage::Portion(originalDameShoot, p);
 }
 
+// A speed buff that runs meanwhile stays on top of the new base, and still ends: raising the buffed speed
+// would keep the buff for good.
+void CharacterZombieBase::InscreaseMaxSpeedWithPercent(float p) {
+    const float buffed = moveSpeed - originalSpeed;
+    originalSpeed += originalSpeed * p;
+    ChangeMoveSpeed(originalSpeed + buffed);
+}
+
 void CharacterZombieBase::InscreaseDameShootWithPercent(float p) {
     SetDameShoot(originalDameShoot + Damage::Portion(originalDameShoot, p));
 }
