@@ -1,4 +1,4 @@
-/// The gallery's effects: every pooled one by itself, and every weapon and item at work.
+/// The gallery's effects: every pooled one by itself, and every weapon, item, turret and drone at work.
 #include <fmt/format.h>
 
 #include <span>
@@ -6,6 +6,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/RectTransform.h"
+#include "game/combat/allies/DroneController.h"
+#include "game/combat/allies/TurretController.h"
 #include "game/combat/enemies/ZombieBase.h"
 #include "game/combat/projectiles/FlameThrowerBulletController.h"
 #include "game/combat/squad/CharacterZombieBase.h"
@@ -99,6 +101,32 @@ void PutUpTargets(GameHarness& game) {
     game.Run(3);
 }
 
+/// The arena with `letter` on the floor below the start, where the targets are in its reach.
+std::string ArenaWith(char letter, std::string_view putLine) {
+    constexpr std::string_view row = "#.................#";
+    constexpr size_t besideTheTargets = 10;
+    std::string plan = Arena("lab", putLine);
+    plan[plan.find(row) + besideTheTargets] = letter;
+    return plan;
+}
+
+void AddAllies(Album& album) {
+    for (const TypeTurret kind : EnumValues<TypeTurret>) {
+        album.AddScene(fmt::format("effects/turret_{}", EnumName(kind)), [kind](GameHarness& game) {
+            game.StartLevel(2, {.plan = ArenaWith('t', fmt::format("put t turret {}\n", EnumName(kind)))});
+            PutUpTargets(game);
+            Scene::FindFirst<TurretController>()->Active();
+            game.Run(1.5f);
+        });
+    }
+    album.AddScene("effects/drone", [](GameHarness& game) {
+        game.StartLevel(2, {.plan = ArenaWith('r', "put r drone\n")});
+        PutUpTargets(game);
+        Scene::FindFirst<DroneController>()->UseSkill();
+        game.Run(0.8f);
+    });
+}
+
 }  // namespace
 
 void AddEffects(Album& album) {
@@ -121,6 +149,7 @@ void AddEffects(Album& album) {
             game.Run(item == Shockware || item == Heal ? 0.2f : 1.2f);
         });
     }
+    AddAllies(album);
 }
 
 }  // namespace ragtag
