@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "platform/Platform.h"
 #include "platform/json/JsonRecord.h"
 
@@ -77,14 +78,20 @@ void SaveGameManager::Group::Save(bool keepBackup) {
 }
 
 void SaveGameManager::Group::Load() {
-    if (!LoadFromFile()) HandOut("{}");
+    // Without the key the files would look like garbage and be set aside, and a key that turns up later
+    // would scramble a new player over them. The data folder has logged why there is none.
+    keyless = Folder().DeviceId().empty();
+    if (keyless) {
+        Log::Warning("{} is neither read nor written without the device identifier; this run starts afresh",
+                     (Folder().Path() / file.Name()).string());
+    }
+    if (keyless || !LoadFromFile()) HandOut("{}");
 }
 
 bool SaveGameManager::Group::SaveToFile(std::string bytes, bool keepBackup) {
-    // The data folder has logged why there is no identifier. A file written without one could not be read
-    // back.
+    // A file written without the identifier could not be read back.
     const std::string& deviceId = Folder().DeviceId();
-    if (deviceId.empty()) return false;
+    if (keyless || deviceId.empty()) return false;
     SimpleEncrypt(bytes, deviceId);
     return file.Write(bytes, keepBackup);
 }

@@ -51,6 +51,8 @@ private:
 
         BackedUpFile file;
         std::vector<Entry> entries{};
+        /// Loaded without the device identifier, so nothing may be written over the files in this run.
+        bool keyless = false;
     };
 
     Group mMandatory;

@@ -20,6 +20,8 @@ public:
 
     bool Write(std::string_view bytes, bool keepBackup = true);
 
+    const std::string& Name() const { return name; }
+
 private:
     bool SetAsideUnusable();
 

@@ -152,6 +152,28 @@ TEST_F(SaveFileTest, FilesThatThisDeviceCannotReadAreKeptAndANewPlayerStarts) {
     }
 }
 
+TEST_F(SaveFileTest, AnIdentifierThatCannotBeReadTouchesNoSaveFile) {
+    PlayAndQuit();
+    const std::string identifier = folder.Read("device-id");
+    std::filesystem::remove(folder.path / "device-id");
+    std::filesystem::create_directory(folder.path / "device-id");
+    const std::set<std::string> names = folder.Names();
+    {
+        const CapturedLog log;
+        Launch();
+        Data().SetCoin(5);
+        Quit();
+        EXPECT_THAT(log.errors, Contains(HasSubstr("device-id")));
+        EXPECT_THAT(log.warnings, Contains(HasSubstr("without the device identifier")));
+    }
+    EXPECT_EQ(folder.Names(), names);
+
+    std::filesystem::remove(folder.path / "device-id");
+    folder.Write("device-id", identifier);
+    Launch();
+    EXPECT_EQ(Data().Coin(), 2000);
+}
+
 TEST_F(SaveFileTest, AFullDiskKeepsBothFilesAndTheNextChangeIsWritten) {
     PlayAndQuit();
     Launch();
