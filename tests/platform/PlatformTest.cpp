@@ -63,9 +63,10 @@ TEST_F(DataFolderTest, PreferencesOutliveTheRunAndADamagedFile) {
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("using its backup")));
 }
 
+/// For a longer run, add --gtest_shuffle --gtest_repeat=N: every repetition draws from another seed.
 TEST_F(DataFolderTest, MangledPreferencesAreReadOrKeptAside) {
     const CapturedLog log;
-    RandomStream random(1);
+    RandomStream random(1 + static_cast<int>(UnitTest::GetInstance()->random_seed()));
     for (int round = 0; round < 200; ++round) {
         const std::string text =
             Mutate(R"({"IsRated":1,"StartDay":"2030-06-15 12:00:00","WinCount":12})", random);
@@ -77,6 +78,7 @@ TEST_F(DataFolderTest, MangledPreferencesAreReadOrKeptAside) {
             text);
     }
     EXPECT_THAT(log.errors, Not(IsEmpty()));
+    for (const std::string& error : log.errors) EXPECT_THAT(error, HasSubstr("does not decode ("));
 }
 
 TEST_F(DataFolderTest, TheAnalyticsFileStaysBoundedAndWhole) {

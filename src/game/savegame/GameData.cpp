@@ -42,14 +42,14 @@ void GameData::OnDestroy() { SaveGameManager::I().Unregister(*this); }
 
 std::string GameData::GetData() const { return ToJson(Data); }
 
-bool GameData::SetData(std::string_view data) {
+std::string GameData::SetData(std::string_view data) {
     GameDataSave read;
-    if (!data.empty() && !ReadJson(data, read).empty()) return false;
+    if (std::string problem = data.empty() ? "" : ReadJson(data, read); !problem.empty()) return problem;
     if (RepairSave(read)) Log::Warning("The saved game held values out of range, which have been corrected");
     Data = std::move(read);
     // Screens keep pointers to heroes' entries while more heroes are bought.
     Data.listCharacterData.reserve(GameConfiguration::listIDCharacter.size());
-    return true;
+    return {};
 }
 
 void GameData::OnAllDataLoaded() { Log::Info("All Data Loaded!!!"); }

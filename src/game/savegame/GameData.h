@@ -29,7 +29,7 @@ public:
     void OnDestroy() override;
 
     std::string GetData() const override;
-    bool SetData(std::string_view data) override;
+    std::string SetData(std::string_view data) override;
     void OnAllDataLoaded() override;
     void RegisterSaveData() override;
     void Save();

@@ -12,8 +12,9 @@ public:
 
     /// The object's record as JSON text.
     virtual std::string GetData() const = 0;
-    /// Takes the stored text; an empty one means that nothing was stored. False when it does not decode.
-    virtual bool SetData(std::string_view data) = 0;
+    /// Takes the stored text; an empty one means that nothing was stored. Answers what is wrong with a text
+    /// that does not decode, or nothing when the text was taken.
+    virtual std::string SetData(std::string_view data) = 0;
     virtual void OnAllDataLoaded() = 0;
     virtual void RegisterSaveData() = 0;
 

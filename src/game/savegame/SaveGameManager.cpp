@@ -1,5 +1,7 @@
 #include "game/savegame/SaveGameManager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/core/Log.h"
@@ -103,12 +105,15 @@ bool SaveGameManager::Group::LoadFromFile() {
     });
 }
 
-bool SaveGameManager::Group::HandOut(std::string_view plainText) const {
+std::string SaveGameManager::Group::HandOut(std::string_view plainText) const {
     LoadGameDictionary dictionary;
-    if (!ReadJson(plainText, dictionary).empty() || dictionary.keys.size() != dictionary.values.size())
-        return false;
-    return std::ranges::all_of(
-        entries, [&](const Entry& entry) { return entry.data->SetData(dictionary.Find(entry.key)); });
+    if (std::string problem = ReadJson(plainText, dictionary); !problem.empty()) return problem;
+    if (dictionary.keys.size() != dictionary.values.size()) return "_keys and _values differ in length";
+    for (const Entry& entry : entries) {
+        if (std::string problem = entry.data->SetData(dictionary.Find(entry.key)); !problem.empty())
+            return fmt::format("{}: {}", entry.key, problem);
+    }
+    return {};
 }
 
 void SaveGameManager::Group::NotifyLoaded() const {

@@ -46,7 +46,8 @@ private:
         bool SaveToFile(std::string bytes, bool keepBackup);
         /// False when neither the file nor its backup holds something that the objects accept.
         bool LoadFromFile();
-        bool HandOut(std::string_view plainText) const;
+        /// What is wrong with the text, or nothing when every object took its part.
+        std::string HandOut(std::string_view plainText) const;
         void NotifyLoaded() const;
 
         BackedUpFile file;

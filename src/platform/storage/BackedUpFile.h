@@ -15,8 +15,9 @@ class BackedUpFile {
 public:
     BackedUpFile(DataFolder& folder, const std::string& name);
 
-    /// Offers the main file's bytes to `decode` and, failing that, the backup's. False when neither served.
-    bool Load(const std::function<bool(std::string bytes)>& decode);
+    /// Offers the main file's bytes to `decode` and, failing that, the backup's. `decode` answers what is
+    /// wrong with them, or nothing when it took them. False when neither served.
+    bool Load(const std::function<std::string(std::string bytes)>& decode);
 
     bool Write(std::string_view bytes, bool keepBackup = true);
 
@@ -28,6 +29,7 @@ private:
     DataFolder& folder;
     std::string name;
     std::string backupName;
+    /// Names of files to set aside before the next write.
     std::vector<std::string> unusable;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/storage/Preferences.h"
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/json/JsonWriter.h"
@@ -13,9 +15,10 @@ void Preferences::Load() {
     file.Load([this](const std::string& text) { return Decode(text); });
 }
 
-bool Preferences::Decode(const std::string& text) {
+std::string Preferences::Decode(const std::string& text) {
     const auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (!json.is_object()) return false;
+    if (json.is_discarded()) return "the text is not JSON";
+    if (!json.is_object()) return "expected an object";
     std::map<std::string, Value> read;
     for (const auto& [key, value] : json.items()) {
         if (value.is_string()) {
@@ -23,11 +26,11 @@ bool Preferences::Decode(const std::string& text) {
         } else if (value.is_number_integer() && value == value.get<int>()) {
             read[key] = value.get<int>();
         } else {
-            return false;
+            return fmt::format("expected a whole number or a text in {}", key);
         }
     }
     values = std::move(read);
-    return true;
+    return {};
 }
 
 int Preferences::GetInt(const std::string& key, int unset) const {

@@ -26,7 +26,8 @@ public:
 private:
     using Value = std::variant<int, std::string>;
 
-    bool Decode(const std::string& text);
+    /// What is wrong with the text, or nothing when it was taken.
+    std::string Decode(const std::string& text);
     void Set(const std::string& key, Value value);
     void Write();
 

@@ -152,6 +152,41 @@ TEST_F(SaveFileTest, FilesThatThisDeviceCannotReadAreKeptAndANewPlayerStarts) {
     }
 }
 
+/// For a longer run, add --gtest_shuffle --gtest_repeat=N: every repetition draws from another seed.
+TEST_F(SaveFileTest, WhateverTheFilesHoldTheGameLoadsSomethingPlayableAndLosesNoFile) {
+    PlayAndQuit();
+    Launch();
+    const std::string plain = ReadPlain(SaveFile), main = folder.Read(SaveFile),
+                      backup = folder.Read(BackupFile);
+    RandomStream random(11 + static_cast<int>(UnitTest::GetInstance()->random_seed()));
+    for (int round = 0; round < 300; ++round) {
+        // The text before scrambling keeps more of its form; the bytes on disk are damaged as a disk would.
+        if (random.Range(0, 2) == 0) {
+            WritePlain(SaveFile, Mutate(plain, random));
+        } else {
+            folder.Write(SaveFile, Mutate(main, random));
+        }
+        folder.Write(BackupFile, random.Range(0, 4) == 0 ? Mutate(backup, random) : backup);
+        const std::string written[] = {folder.Read(SaveFile), folder.Read(BackupFile)};
+
+        const CapturedLog log;
+        SaveGameManager::I().Load(/*mandatory=*/true, /*optional=*/false, /*notifyLoaded=*/false);
+        for (const std::string& error : log.errors) EXPECT_THAT(error, HasSubstr("does not decode ("));
+        EXPECT_THAT(Data().CurrentLevel(), AllOf(Ge(0), Le(GameConfiguration::TotalLevel)));
+        EXPECT_GT(Data().TotalDameOfAllCharacter(), 0);
+        GameDataSave reread;
+        EXPECT_EQ(ReadJson(Data().GetData(), reread), "");
+        EXPECT_FALSE(RepairSave(reread));
+
+        std::vector<std::string> kept;
+        for (const std::string& name : folder.Names()) {
+            kept.push_back(folder.Read(name));
+            if (name.ends_with(".unreadable")) std::filesystem::remove(folder.path / name);
+        }
+        EXPECT_THAT(kept, IsSupersetOf(written));
+    }
+}
+
 TEST_F(SaveFileTest, AnIdentifierThatCannotBeReadTouchesNoSaveFile) {
     PlayAndQuit();
     const std::string identifier = folder.Read("device-id");
@@ -268,7 +303,7 @@ TEST_F(SaveFileTest, AMangledRecordIsRefusedOrMadeSound) {
     int accepted = 0;
     for (int round = 0; round < 3000; ++round) {
         const std::string text = Mutate(sound, random);
-        if (!Data().SetData(text)) continue;
+        if (!Data().SetData(text).empty()) continue;
         ++accepted;
         SCOPED_TRACE(text);
         EXPECT_THAT(Data().CurrentLevel(), AllOf(Ge(0), Le(GameConfiguration::TotalLevel)));
