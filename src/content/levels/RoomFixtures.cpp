@@ -67,8 +67,9 @@ GateCompletedController& BuildGate(Entity& root) {
     auto& gate = root.Add<GateCompletedController>();
     gate.mainSkeleton = root.Add<SkeletonModel>("props/gate");
     gate.mainSkeleton->SetSorting(SortingLayer::Decor);
-    // On the door: above the gate the count could stand beyond the room, where the display's own covers it.
-    gate.infoMissionText = root.AddChild("Info", {0, 1.75f}).Add<WorldText>("", TextFormat{.size = 0.55f});
+    // At the foot of the door, under the arrow: above the gate the count could stand beyond the room, where
+    // the display's own covers it.
+    gate.infoMissionText = root.AddChild("Info", {0, 0.45f}).Add<WorldText>("", TextFormat{.size = 0.55f});
     gate.infoMissionText->SetSorting(SortingLayer::Decor, 1);
     gate.arrowObj = AddGoalArrow(root, {0, 0.9f});
     gate.waypoint = AddWaypoint(root, WaypointKind::Gate);

@@ -1,10 +1,12 @@
-/// The gallery's rooms: the bench's, each theme as a player sees it, and each level whole.
+/// The gallery's rooms: the bench's, each theme as a player sees it, an open gate, and each level whole.
 #include "content/levels/LevelPlan.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/WorldRenderers.h"
 #include "game/config/GameConfiguration.h"
+#include "game/level/flow/PhaseManager.h"
+#include "game/level/room/GateCompletedController.h"
 #include "playtest/Arena.h"
 #include "playtest/bench/BusiestScene.h"
 #include "playtest/gallery/Album.h"
@@ -49,6 +51,12 @@ void AddLevels(Album& album) {
             game.Run(2);
         });
     }
+    album.AddScene("themes/open-gate", [](GameHarness& game) {
+        game.StartLevel(2, {.plan = Arena("security")});
+        game.MoveSquad(LevelPlan::Centre({9, 3}));
+        PhaseManager::Instance().gateCompletedController->SetOpenGate(true);
+        game.Run(1);
+    });
     for (int number = 1; number <= GameConfiguration::TotalLevel; ++number) {
         album.Add(fmt::format("levels/{:03}", number),
                   [&](const std::string& path) { SaveWholeLevel(album.Settings(), number, path); });
