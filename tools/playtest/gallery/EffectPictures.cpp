@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <span>
+#include <stdexcept>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Screenshot.h"
@@ -106,7 +107,9 @@ std::string ArenaWith(char letter, std::string_view putLine) {
     constexpr std::string_view row = "#.................#";
     constexpr size_t besideTheTargets = 10;
     std::string plan = Arena("lab", putLine);
-    plan[plan.find(row) + besideTheTargets] = letter;
+    const size_t start = plan.find(row);
+    if (start == std::string::npos) throw std::logic_error("the arena has no free row for the ally");
+    plan[start + besideTheTargets] = letter;
     return plan;
 }
 
