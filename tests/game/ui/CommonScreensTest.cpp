@@ -247,6 +247,22 @@ TEST_F(CommonScreensTest, ARewardIsCreditedOnceWheneverItIsInterrupted) {
     }
 }
 
+TEST_F(CommonScreensTest, RewardsShownAtOnceStandSideBySide) {
+    FlyIn().ShowItemsUI(ItemResourceType::Coin, 1005, 10);
+    FlyIn().ShowItemsUI(ItemResourceType::Diamond, 30, 10);
+    app->Run(0.5f);
+    std::vector<float> places;
+    for (const Entity* badge : FlyIn().posRewardUI->Children()) {
+        if (badge->IsActiveSelf()) places.push_back(badge->Position().x);
+    }
+    ASSERT_THAT(places, testing::SizeIs(2));
+    EXPECT_GT(std::abs(places[0] - places[1]), 600);
+    EXPECT_NEAR(places[0] + places[1], 2 * FlyIn().posRewardUI->Position().x, 1);
+    app->Run(4);
+    EXPECT_EQ(GameData::I()->Coin(), 1005);
+    EXPECT_EQ(GameData::I()->Diamond(), 30);
+}
+
 TEST_F(CommonScreensTest, ABookedRewardFliesOnlyOnce) {
     const Ref<OwedReward> reward = FlyIn().Owe(ItemResourceType::Diamond, 25);
     for (const float wait : {0.5f, 3.0f, 3.0f}) {

@@ -5,11 +5,13 @@
 
 #include "engine/scene/Prefabs.h"
 #include "game/framework/CanvasManager.h"
+#include "game/framework/TransitionFX.h"
 #include "game/level/flow/PhaseManager.h"
 #include "game/level/missions/MissionIngameData.h"
 #include "game/meta/home/HomePopup.h"
 #include "game/savegame/GameData.h"
 #include "game/services/API.h"
+#include "game/ui/common/AddItemEffectManager.h"
 #include "game/ui/common/ToastMgr.h"
 #include "playtest/Arena.h"
 #include "playtest/gallery/Album.h"
@@ -175,8 +177,24 @@ void AddMoments(Album& album) {
     });
     album.AddScene("screens/toast", [](GameHarness& game) {
         GoHome(game);
-        ToastMgr::Show("No video is available right now");
+        ToastMgr::Show("Video Ads are unavailable at the moment");
         game.Run(0.5f);
+    });
+    album.AddScene("screens/loading", [](GameHarness& game) {
+        GoHome(game);
+        API::Instance().ActiveLoading(true);
+        game.Run(0.5f);
+    });
+    album.AddScene("screens/fade", [](GameHarness& game) {
+        GoHome(game);
+        TransitionFX::Instance().StartFade();
+        game.Run(0.15f);
+    });
+    album.AddScene("screens/reward_fly_in", [](GameHarness& game) {
+        GoHome(game);
+        AddItemEffectManager::Instance().ShowItemsUI(ItemResourceType::Coin, 1005, 10);
+        AddItemEffectManager::Instance().ShowItemsUI(ItemResourceType::Diamond, 30, 10);
+        game.Run(0.8f);
     });
     // The two screens that call for the banner, which must cover none of their controls.
     for (const auto& [name, stage] : {std::pair<std::string_view, Stage>{"daily_banner", OfferDailyReward},

@@ -24,6 +24,8 @@ constexpr float CounterFadeSeconds = 0.25f;
 constexpr float ArrivalScale = 0.7f;
 /// How far an icon swings out on its way: three units of the level, in layout units.
 constexpr float Scatter = 190;
+/// Wide enough that the rays of two badges shown at once do not cover each other's value.
+constexpr float BadgeSpacing = 620;
 
 Ref<Entity> TakeFromPool(NamePrefabPool key, Vec2 position, Entity& parent) {
     return PoolingManager::Instance().GetObject(key, position, &parent);
@@ -62,17 +64,30 @@ Routine AddItemEffectManager::FlyFromBadge(Flight flight, Callback<> callback) {
     const Ref<Entity> badge = TakeFromPool(NamePrefabPool::ItemRewardUIShow, flight.start, *posRewardUI);
     badge->SetAsLastSibling();
     badge->SetLocalScale(0);
+    badges.push_back(badge);
+    SpreadBadges();
     badge->Find("Icon")->Get<UIImage>()->sprite = IconOf(flight.reward->type);
     badge->GetInChildren<UIText>()->SetText(AbbrevationUtility::AbbreviateNumber(flight.reward->value));
     Tween::Scale(*badge, 1, BadgeSeconds).RealTime();
     co_await RealSeconds(BadgeSeconds);
 
+    flight.start = badge->Position();
     co_await FlyIn(flight);
 
     Tween::Scale(*badge, 0, BadgeSeconds).SetEase(Ease::InOutBack).RealTime();
     co_await RealSeconds(BadgeSeconds);
     badge->SetActive(false);
+    std::erase(badges, badge);
     callback();
+}
+
+void AddItemEffectManager::SpreadBadges() {
+    std::erase(badges, nullptr);
+    const float middle = static_cast<float>(badges.size() - 1) / 2;
+    for (size_t i = 0; i < badges.size(); ++i) {
+        badges[i]->SetPosition(posRewardUI->Position() +
+                               Vec2{(static_cast<float>(i) - middle) * BadgeSpacing, 0});
+    }
 }
 
 Routine AddItemEffectManager::FlyFromPoint(Flight flight, Callback<> callback) {
@@ -155,6 +170,7 @@ void AddItemEffectManager::OnDisable() {
     StopAllRoutines();
     PayEverything();
     rewards.clear();
+    badges.clear();
 }
 
 }  // namespace ragtag

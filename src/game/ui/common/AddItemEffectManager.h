@@ -67,8 +67,11 @@ private:
     Vec2 GoalOf(ItemResourceType type) const;
     static void Pay(OwedReward& reward, std::int64_t amount);
     void PayEverything();
+    void SpreadBadges();
 
     std::vector<std::unique_ptr<OwedReward>> rewards;
+    /// The badges on show, which stand side by side rather than on top of each other.
+    std::vector<Ref<Entity>> badges;
 };
 
 }  // namespace ragtag
