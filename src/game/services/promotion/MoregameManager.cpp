@@ -79,7 +79,8 @@ Routine MoregameManager::DownloadPicture(std::string url) {
     if (featureImage) {
         Log::Info("Moregame full loaded");
     } else if (response.error.empty()) {
-        Log::Error("{} is not a PNG or JPEG of at most {} pixels a side", url, MaxPictureSide);
+        Log::Error("The picture at {} is damaged, or not a PNG or JPEG of at most {} pixels a side", url,
+                   MaxPictureSide);
     } else {
         Log::Error("No picture from {}: {}", url, response.error);
     }
