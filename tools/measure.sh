@@ -46,6 +46,31 @@ first_frame_milliseconds() {
     wait $game
 }
 
+# Processor time of the idle home screen, over ten seconds once it shows: the main thread's, and the whole process's
+# with the drawing threads of Mesa, both in per cent of one processor.
+idle_home_percent() {
+    "$bin/playtest" campaign --to 3 --data-dir "$scratch/home" >/dev/null
+    "$bin/ragtag" --data-dir "$scratch/home" >/dev/null &
+    local game=$!
+    until grep -qs '"screenID":"UI_home"' "$scratch/home/analytics.jsonl"; do
+        kill -0 $game || exit 1
+        sleep 0.1
+    done
+    sleep 2
+    local main_before all_before
+    main_before=$(ticks "/proc/$game/task/$game/stat")
+    all_before=$(ticks "/proc/$game/stat")
+    sleep 10
+    # A hundredth of a second in ten seconds is a tenth of a per cent.
+    echo "main $((($(ticks "/proc/$game/task/$game/stat") - main_before) / 10))" \
+        "all $((($(ticks "/proc/$game/stat") - all_before) / 10))"
+    kill $game
+    wait $game
+}
+
+# User and system time of a process or thread, in hundredths of a second.
+ticks() { awk '{ print $14 + $15 }' "$1"; }
+
 show "busiest" bench
 show "campaign" campaign || true
 
@@ -55,3 +80,5 @@ show "window dark" bench --window --seconds 10 --dark
 show "window home" bench --window --seconds 10 --home
 printf '%-16s' "first frame ms"
 for ((launch = 0; launch < launches; ++launch)); do first_frame_milliseconds; done | sort -n | xargs
+printf '%-16s' "idle home %"
+idle_home_percent
