@@ -8,6 +8,7 @@
 #include "engine/skeleton/SkeletonModel.h"
 #include "game/framework/Layers.h"
 #include "game/level/parts/Scenery.h"
+#include "game/level/parts/Waypoint.h"
 #include "game/level/room/ColliderRangeSpawnZombieController.h"
 #include "game/level/room/GateCompletedController.h"
 #include "game/level/room/GroundPosSpawnZombieController.h"
@@ -67,10 +68,10 @@ GateCompletedController& BuildGate(Entity& root) {
     auto& gate = root.Add<GateCompletedController>();
     gate.mainSkeleton = root.Add<SkeletonModel>("props/gate");
     gate.mainSkeleton->SetSorting(SortingLayer::Decor);
-    // At the foot of the door, under the arrow: above the gate the count could stand beyond the room, where
-    // the display's own covers it.
-    gate.infoMissionText = root.AddChild("Info", {0, 0.45f}).Add<WorldText>("", TextFormat{.size = 0.55f});
+    Entity& info = root.AddChild("Info", {0, 3.5f});
+    gate.infoMissionText = info.Add<WorldText>("", TextFormat{.size = 0.55f});
     gate.infoMissionText->SetSorting(SortingLayer::Decor, 1);
+    info.Add<ClearOfDisplay>().label = gate.infoMissionText;
     gate.arrowObj = AddGoalArrow(root, {0, 0.9f});
     gate.waypoint = AddWaypoint(root, WaypointKind::Gate);
 

@@ -1,4 +1,5 @@
 #include "content/levels/WaypointObject.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -116,6 +117,30 @@ TEST_F(LevelFlowTest, PointersKeepClearOfTheControlsAndOfEachOtherAllTheWayRound
                 EXPECT_FALSE(area.Expanded(Waypoint::Radius - 1).Contains(place));
         }
     }
+}
+
+TEST_F(LevelFlowTest, TheGatesCountNeverShowsInTheDisplaysTopRow) {
+    game.StartLevel(1);
+    const WorldText& count = *Phase().gateCompletedController->infoMissionText;
+    // The height of the kill bar, from edge to edge: the level's label, the bar and the settings.
+    const Rect bar = RectOf(*GamePlayUI::Instance().zombieProgressObject).ScreenBounds();
+    const Rect topRow{{ScreenRect().min.x, bar.min.y}, {ScreenRect().max.x, bar.max.y}};
+    const auto onScreen = [&] {
+        const Rect bounds = count.Bounds();
+        const Vec2 corner = WorldToLayout(bounds.min);
+        return Rect{corner, corner}.Including(WorldToLayout(bounds.max));
+    };
+    bool wasInTheTopRow = false;
+    // From beside the gate down the room, so that the count slides up into the top row and out of view.
+    for (int row = 2; row <= 8; ++row) {
+        game.MoveSquad(At(22, row));
+        game.Run(1);
+        const bool isInTheTopRow = onScreen().Overlaps(topRow);
+        wasInTheTopRow |= isInTheTopRow;
+        EXPECT_TRUE(row != 2 || count.IsEnabled());
+        EXPECT_TRUE(!isInTheTopRow || !count.IsEnabled()) << row;
+    }
+    EXPECT_TRUE(wasInTheTopRow);
 }
 
 TEST_F(LevelFlowTest, ABossHoldsTheGateShutAndLeavesASkinToOffer) {

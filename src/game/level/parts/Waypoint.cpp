@@ -81,4 +81,16 @@ float Waypoint::ClearDistance(Vec2 direction) const {
 void WaypointObstacle::OnEnable() { AppLocal<Enabled>().obstacles.emplace_back(*this); }
 void WaypointObstacle::OnDisable() { std::erase(AppLocal<Enabled>().obstacles, this); }
 
+bool WaypointObstacle::Covers(const Rect& area) {
+    return std::ranges::any_of(AppLocal<Enabled>().obstacles, [&](const WaypointObstacle* obstacle) {
+        return obstacle && RectOf(*obstacle).ScreenBounds().Overlaps(area);
+    });
+}
+
+void ClearOfDisplay::OnLateFrame() {
+    const Rect bounds = label->Bounds();
+    const Vec2 corner = WorldToLayout(bounds.min);
+    label->SetEnabled(!WaypointObstacle::Covers(Rect{corner, corner}.Including(WorldToLayout(bounds.max))));
+}
+
 }  // namespace ragtag

@@ -1,6 +1,8 @@
-/// A pointer at the edge of the view towards its entity, shown while that is active and off screen.
+/// A pointer at the edge of the view towards its entity, shown while that is active and off screen; and the
+/// parts of the display that pointers and the room's labels keep clear of.
 #pragma once
 
+#include "engine/render/Renderer.h"
 #include "engine/scene/Component.h"
 
 namespace ragtag {
@@ -34,6 +36,18 @@ class WaypointObstacle : public Component {
 public:
     void OnEnable() override;
     void OnDisable() override;
+
+    /// Whether a part of the display lies over any of that area, in layout units.
+    static bool Covers(const Rect& area);
+};
+
+/// Hides a label of the room while a part of the display lies over it, where the two would read as one
+/// garbled line: the gate's count under the display's own, say.
+class ClearOfDisplay : public Component {
+public:
+    Ref<Renderer> label;
+
+    void OnLateFrame() override;
 };
 
 }  // namespace ragtag
