@@ -83,6 +83,4 @@ bool Tap(Vec2 point) {
     return tapped != nullptr;
 }
 
-double Box2DSeconds() { return World().Solids().SolverSeconds(); }
-
 }  // namespace ragtag::Physics

@@ -40,8 +40,5 @@ Collider* NearestInCircle(Vec2 centre, float radius, LayerMask layers);
 /// Calls `OnTap` on the entity of the nearest collider under the point that listens. False when none does.
 bool Tap(Vec2 point);
 
-/// The real time spent in Box2D's solver since the application started.
-double Box2DSeconds();
-
 }  // namespace Physics
 }  // namespace ragtag
