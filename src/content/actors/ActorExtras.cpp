@@ -115,7 +115,7 @@ CharacterAudioController& AddLoopingAudio(Entity& actor, std::string_view sound,
 PartBodyCharacterController& AddFlungParts(Entity& zombie) {
     auto& parts = zombie.Add<PartBodyCharacterController>();
     for (int tier = 0; tier < ZombieTiers; ++tier) {
-        PartBodyInfo& info = parts.listPartBodyInfo.emplace_back(tier);
+        PartBodyInfo& info = parts.listPartBodyInfo.emplace_back(PartBodyInfo{.id = tier});
         for (std::string_view part : PartNames) info.listPartBody.push_back(PartPath(tier, part));
     }
     return parts;

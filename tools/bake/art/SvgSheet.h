@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-using RsvgHandle = struct _RsvgHandle;
+using RsvgHandle = struct _RsvgHandle;  // NOLINT(bugprone-reserved-identifier): librsvg's own name
 
 namespace ragtag {
 

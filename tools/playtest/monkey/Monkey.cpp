@@ -31,7 +31,7 @@ constexpr size_t MovesRemembered = 25;
 /// Each sitting starts from nothing, and a saved game that is in the folder already stays as it is.
 std::filesystem::path FreshFolder(const std::filesystem::path& parent, std::uint64_t seed) {
     if (parent.empty()) return {};
-    const auto folder = parent / fmt::format("monkey-{}", seed);
+    auto folder = parent / fmt::format("monkey-{}", seed);
     std::filesystem::remove_all(folder);
     return folder;
 }

@@ -93,6 +93,7 @@ void AddBulbs(const Box& panel, float y) {
     constexpr int period = 3;
     const Panel row = panel.Row({0, y}, 60);
     std::vector<UIImage*> bulbs;
+    bulbs.reserve(count);
     for (int i = 0; i < count; ++i) bulbs.push_back(&*row.Picture("ui/items/bulb"));
     const auto chase = [bulbs](float t) {
         for (int i = 0; i < count; ++i)

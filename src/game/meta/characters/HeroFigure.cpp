@@ -43,7 +43,7 @@ bool HeroFigure::ShowOff(Callback<> then) {
 
 void HeroFigure::Repeat(std::string_view animation, int passes, Callback<> then) {
     passesLeft = passes;
-    const auto countPass = [this, then] {
+    const auto countPass = [this, then = std::move(then)] {
         if (--passesLeft == 0) then();
     };
     MixSkinManager::SetAnimation(*skeleton, animation, true, 1, {*this, countPass});

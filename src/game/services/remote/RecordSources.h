@@ -15,7 +15,7 @@ namespace ragtag {
 /// Returns why the text cannot be used, or an empty string.
 template <class Record>
 std::string ReadSoundRecord(std::string_view text, Record& record) {
-    const std::string error = ReadJson(text, record);
+    std::string error = ReadJson(text, record);
     if constexpr (requires { record.Problem(); }) {
         if (error.empty()) return record.Problem();
     }

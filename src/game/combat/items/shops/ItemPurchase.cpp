@@ -35,7 +35,7 @@ bool BuyWithDiamonds(ItemIngameType type, const UIArgs& shopArgs) {
 }
 
 void BuyWithAd(ItemIngameType type, AnalyticID::RewardPlaceID place, Callback<> onBought) {
-    const auto grant = [type, onBought](bool watched) {
+    const auto grant = [type, onBought = std::move(onBought)](bool watched) {
         if (!watched) return;
         AddToStock(type);
         onBought();
