@@ -1,6 +1,12 @@
 /// Achievement progress, its notices, its storage and the claim.
 #include "engine/render/Sprite.h"
+#include "game/combat/enemies/ZombieBase.h"
+#include "game/combat/squad/CharacterZombieBase.h"
 #include "game/framework/CanvasManager.h"
+#include "game/framework/EventDispatcher.h"
+#include "game/framework/PoolingManager.h"
+#include "game/level/missions/MissionIngameData.h"
+#include "game/level/room/RoomController.h"
 #include "game/meta/achievements/AchievementManager.h"
 #include "game/meta/achievements/AchivementController.h"
 #include "game/meta/achievements/UIAchievement.h"
@@ -10,6 +16,7 @@ namespace ragtag {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 class AchievementsTest : public GameTest {
@@ -86,6 +93,71 @@ TEST_F(AchievementsTest, AClaimPaysOnceMovesItsRowLastAndSurvivesARelaunch) {
     EXPECT_EQ(game.Data().Coin(), paid);
     EXPECT_TRUE(StateOf("18").Collected);
     EXPECT_EQ(StateOf("21").Progress, 7);
+}
+
+/// Each event of play reaches its own achievements and no others.
+TEST_F(AchievementsTest, WhatHappensInALevelAdvancesTheKeysThatNameIt) {
+    StartInHall({CharacterNameType::Shotgun});
+    const auto kill = [&](ZombieBase& enemy) {
+        game.WaitFor("the end of the spawn", [&] { return !enemy.IsSpawning(); });
+        enemy.Hit(enemy.GetZombieMaxHeath());
+        game.Run(0.1f);
+    };
+    const auto zombie = [&](ZombieType type) { kill(game.SpawnZombie(type, At(18, 6))); };
+    const auto boss = [&](BossType type) {
+        auto& enemy = Spawn<ZombieBase>(RoomController::GetNameBossPooling(type), At(18, 6));
+        enemy.SpawInRoom(nullptr, 1, false, false, 0);
+        kill(enemy);
+    };
+    const auto mission = [&](MissionType type) {
+        const auto* noHero = static_cast<const CharConfig*>(nullptr);
+        CanvasManager::Push(
+            GlobalUIInfo::MissionIngamePopup,
+            {type, MissionIngameData::InfoOf(MissionIngameName::LampMedRoom), Callback<>(), noHero});
+        game.Tap("CONTINUE");
+        game.WaitFor("the level", [&] { return !game.IsOpen(GlobalUIInfo::MissionIngamePopup); });
+    };
+    struct Case {
+        std::string what;
+        std::function<void()> happen;
+        std::vector<std::string> keys;
+    };
+    std::vector<Case> cases{
+        {"a normal zombie", [&] { zombie(ZombieType::Normal); }, {"18", "21"}},
+        {"a tank", [&] { zombie(ZombieType::TankZombie); }, {"18", "19", "21"}},
+        {"a jumper", [&] { zombie(ZombieType::JumpZombie); }, {"18", "20", "21"}},
+        {"a hero falls", [&] { game.Member(1).Dead(); }, {"01", "02", "03"}},
+        {"a rescue", [&] { mission(MissionType::Rescue); }, {"15"}},
+        {"a repair of the lights", [&] { mission(MissionType::Electronic); }, {"16"}},
+        {"a repair", [&] { mission(MissionType::NormalFixer); }, {"17"}},
+    };
+    // Bosses 1 to 4 are numbered out of order; from the fifth on each takes the next key.
+    const std::array<std::string, 4> firstBossKeys{"24", "25", "23", "22"};
+    for (const BossType type : EnumValues<BossType>) {
+        const auto index = static_cast<int>(type);
+        cases.push_back({std::string(EnumName(type)),
+                         [&boss, type] { boss(type); },
+                         {index < 4 ? firstBossKeys[index] : fmt::format("{}", 22 + index)}});
+    }
+    cases.push_back({"a win",
+                     [&] {
+                         PostEvent(EventID::Win, nullptr);
+                         game.WaitForScreen(GlobalUIInfo::WinPopup);
+                     },
+                     {"14"}});
+
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        std::vector<float> before;
+        for (const AchievementState& state : Manager().States) before.push_back(state.Progress);
+        each.happen();
+        std::vector<std::string> advanced;
+        for (size_t index = 0; index < before.size(); ++index) {
+            if (Manager().States[index].Progress > before[index])
+                advanced.push_back(Manager().AchievementList[index].Key);
+        }
+        EXPECT_THAT(advanced, ElementsAreArray(each.keys));
+    }
 }
 
 }  // namespace
