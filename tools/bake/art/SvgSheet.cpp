@@ -51,7 +51,7 @@ std::vector<double> Numbers(std::string text) {
 /// An attribute that is either absent or exactly `count` numbers.
 std::vector<double> NumberAttribute(const xmlNode* node, const char* name, size_t count) {
     const std::string text = Attribute(node, name);
-    const std::vector<double> numbers = Numbers(text);
+    std::vector<double> numbers = Numbers(text);
     if (!text.empty() && numbers.size() != count) {
         Fail(node, std::string(name) + " needs " + std::to_string(count) + " number(s)");
     }

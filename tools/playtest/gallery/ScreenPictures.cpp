@@ -199,7 +199,7 @@ void AddMoments(Album& album) {
     // The two screens that call for the banner, which must cover none of their controls.
     for (const auto& [name, stage] : {std::pair<std::string_view, Stage>{"daily_banner", OfferDailyReward},
                                       {"unlocked_banner", InAFight(UI::NewUnlockItemPopup, {0, 2, true})}}) {
-        album.Add(fmt::format("screens/{}", name), [&, stage](const std::string& path) {
+        album.Add(fmt::format("screens/{}", name), [&, stage = stage](const std::string& path) {
             HarnessSettings settings = album.Settings();
             settings.houseAds = true;
             GameHarness game(settings);
