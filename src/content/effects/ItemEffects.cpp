@@ -38,7 +38,7 @@ ParticleConfig OnCue(ParticleConfig config) {
 }
 
 void DefineFalling(NamePrefabPool key, int copies, std::string_view sprite, std::vector<Color> trailColors) {
-    DefinePool(key, copies, [=](Entity& root) {
+    DefinePool(key, copies, [=, trailColors = std::move(trailColors)](Entity& root) {
         auto& item = root.Add<FallingItem>();
         item.body = root.AddChild("Body");
         item.body->Add<SpriteRenderer>(sprite, SortingLayer::Effect, 4);
