@@ -76,8 +76,9 @@ void API::ShowFull(AdCallback callback, AnalyticID::InterPlaceID place) {
 void API::ShowReward(AdCallback callback, AnalyticID::RewardPlaceID place) {
     TrackingManager::Instance().TrackEvent("RewardVideoAd", {{"AdRequest", place}});
     if (!adsManager) return callback(false);
-    adsManager->ShowAdsReward(
-        {*this, [this, callback](bool success) { CallbackRewardVideo(callback, success); }}, place);
+    adsManager->ShowAdsReward({*this, [this, callback = std::move(callback)](
+                                          bool success) { CallbackRewardVideo(callback, success); }},
+                              place);
 }
 
 void API::CallbackRewardVideo(const AdCallback& callback, bool success) {
