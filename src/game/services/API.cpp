@@ -76,9 +76,10 @@ void API::ShowFull(AdCallback callback, AnalyticID::InterPlaceID place) {
 void API::ShowReward(AdCallback callback, AnalyticID::RewardPlaceID place) {
     TrackingManager::Instance().TrackEvent("RewardVideoAd", {{"AdRequest", place}});
     if (!adsManager) return callback(false);
-    adsManager->ShowAdsReward({*this, [this, callback = std::move(callback)](
-                                          bool success) { CallbackRewardVideo(callback, success); }},
-                              place);
+    auto answer = [this, callback = std::move(callback)](bool success) {
+        CallbackRewardVideo(callback, success);
+    };
+    adsManager->ShowAdsReward({*this, std::move(answer)}, place);
 }
 
 void API::CallbackRewardVideo(const AdCallback& callback, bool success) {
