@@ -40,7 +40,7 @@ protected:
         entity.Add<RectTransform>(size).SetAnchoredPosition(position);
         return entity;
     }
-    Button& AddButton(Entity& parent, std::string name, Vec2 position) {
+    Button& AddButton(Entity& parent, const std::string& name, Vec2 position) {
         auto& button = AddRect(parent, name, position, {200, 100}).Add<Button>();
         button.onClick.Add([this, name] { clicks.push_back(name); });
         button.onHold.Add([this](bool down) { held = down; });
