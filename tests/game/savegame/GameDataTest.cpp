@@ -71,7 +71,9 @@ TEST_F(GameDataTest, TryOffersGoRoundBeforeAnyRepeats) {
 }
 
 TEST_F(GameDataTest, SkinOffersStartOverOnceAllWereMade) {
-    const auto offers = [](std::vector<int> skins) { return ElementsAre(GetNewSkinCharacterData{0, skins}); };
+    const auto offers = [](std::vector<int> skins) {
+        return ElementsAre(GetNewSkinCharacterData{0, std::move(skins)});
+    };
     Data().UnlockSkinByIdCharacterNotSelected(0, 1);
     Data().SetSkinCharacterGetNew(0, 2);
     EXPECT_EQ(Data().GetSkinByIdCharacter(0), 0);
