@@ -118,8 +118,9 @@ void DrawList::DrawTiled(const Sprite& sprite, const Affine& transform, const Re
                          Blend blend) {
     const Affine toTarget = toPixels * transform;
     const Image* image = ChooseImage(sprite, LargestScale(toTarget));
-    if (!image) return;
     const Vec2 tile = sprite.Size();
+    // A sprite without area would tile for ever.
+    if (!image || tile.x <= 0 || tile.y <= 0) return;
     for (float top = area.max.y; top > area.min.y; top -= tile.y) {
         for (float left = area.min.x; left < area.max.x; left += tile.x) {
             const Rect cell = area.Intersection({{left, top - tile.y}, {left + tile.x, top}});
