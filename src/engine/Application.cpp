@@ -18,6 +18,7 @@ namespace {
 struct ApplicationState {
     bool paused = false;
     bool focused = true;
+    Signal<> frameStarted;
     Signal<> frameEnded;
 };
 
@@ -58,6 +59,7 @@ Application::~Application() {
 void Application::Step(float realSeconds) {
     auto& scheduler = AppLocal<Scheduler>();
     AdvanceClock(realSeconds);
+    Survive("starting the frame", FrameStarted());
     Scene::FinishLoad();
     MainThread::RunPosted();
     scheduler.StartNewComponents();
@@ -121,6 +123,7 @@ void Application::SetFocused(bool focused) {
 bool Application::IsPaused() { return AppLocal<ApplicationState>().paused; }
 bool Application::IsFocused() { return AppLocal<ApplicationState>().focused; }
 const char* Application::Version() { return RAGTAG_VERSION; }
+Signal<>& Application::FrameStarted() { return AppLocal<ApplicationState>().frameStarted; }
 Signal<>& Application::FrameEnded() { return AppLocal<ApplicationState>().frameEnded; }
 
 }  // namespace ragtag

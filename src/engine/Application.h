@@ -29,6 +29,8 @@ public:
     static bool IsFocused();
 
     static const char* Version();
+    /// Raised as each frame begins, before anything in it runs.
+    static Signal<>& FrameStarted();
     /// Raised after each frame, and once more when the application ends: the moment to flush.
     static Signal<>& FrameEnded();
 

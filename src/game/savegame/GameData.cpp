@@ -1,5 +1,6 @@
 #include "game/savegame/GameData.h"
 
+#include "engine/Application.h"
 #include "game/config/GameConfiguration.h"
 #include "game/config/GameTables.h"
 #include "game/framework/AudioManager.h"
@@ -19,7 +20,10 @@ void GameData::OnCreate() {
     if (I() != this) return;
 
     LoadData();
+    Application::FrameStarted().Add(*this, [this] { frameAction.emplace(); });
+    Application::FrameEnded().Add(*this, [this] { frameAction.reset(); });
     if (Data.FirstOpen) return;
+    const Action firstStart;
     SetFirstDate(FormatTime(Platform::Current().clock->Now()));
     SetSubDate(Data.FirstDate);
     SetFirstOpen(true);
@@ -38,7 +42,13 @@ void GameData::OnStart() {
     audio.SetSoundFXVolume(SoundFXVolume());
 }
 
-void GameData::OnDestroy() { SaveGameManager::I().Unregister(*this); }
+void GameData::OnDestroy() {
+    Application::FrameStarted().Remove(*this);
+    Application::FrameEnded().Remove(*this);
+    // Destroyed inside a frame, what that frame changed is still to be written.
+    if (std::exchange(openActions, 0) > 0 && DataChanged) Write();
+    SaveGameManager::I().Unregister(*this);
+}
 
 std::string GameData::GetData() const { return ToJson(Data); }
 
@@ -58,7 +68,27 @@ void GameData::RegisterSaveData() { SaveGameManager::I().RegisterMandatoryData("
 
 void GameData::Save() {
     DataChanged = true;
+    if (openActions == 0) Write();
+}
+
+void GameData::SaveNow() {
+    if (DataChanged) Write();
+}
+
+void GameData::Write() {
     SaveGameManager::I().Save(/*mandatory=*/true, /*optional=*/false, /*keepBackup=*/true);
+}
+
+GameData::Action::Action() : data(GameData::I()) {
+    if (data) ++data->openActions;
+}
+
+GameData::Action::~Action() {
+    if (data) data->EndAction();
+}
+
+void GameData::EndAction() {
+    if (openActions > 0 && --openActions == 0 && DataChanged) Write();
 }
 
 void GameData::SetCoin(std::int64_t value) {

@@ -1,7 +1,9 @@
-/// The one holder of the saved game: every change goes through it and is in the save file at once.
+/// The one holder of the saved game: every change goes through it, and each of the player's actions reaches
+/// the save file as one write.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,7 +34,25 @@ public:
     std::string SetData(std::string_view data) override;
     void OnAllDataLoaded() override;
     void RegisterSaveData() override;
+    /// Writes the file now, or as the outermost open action ends.
     void Save();
+    /// Writes what has changed at once, even inside an action: for a change whose other half is kept in
+    /// another file, which must not reach the disk first.
+    void SaveNow();
+
+    /// While one lasts, changes stay in memory and the file is written once, as the outermost one ends, so
+    /// that a kill leaves all of an action or none of it. Every frame of the application is one, so a tap, an
+    /// ad's answer or a win reaches the disk with everything it changed, before the frame is drawn.
+    class Action {
+    public:
+        Action();
+        ~Action();
+        Action(const Action&) = delete;
+        Action& operator=(const Action&) = delete;
+
+    private:
+        Ref<GameData> data;
+    };
 
     // Currencies. Lowering one also reports the amount spent; callers check the balance first.
     std::int64_t Coin() const { return Data.Coin; }
@@ -224,6 +244,8 @@ public:
 
 private:
     void LoadData();
+    void EndAction();
+    void Write();
     template <class T>
     void Store(T& field, const T& value) {
         field = value;
@@ -235,6 +257,8 @@ private:
     std::vector<GetNewSkinCharacterData> SkinsNotOffered() const;
 
     GameDataSave Data;
+    int openActions = 0;
+    std::optional<Action> frameAction;
 };
 
 }  // namespace ragtag

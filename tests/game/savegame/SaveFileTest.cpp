@@ -84,6 +84,25 @@ TEST_F(SaveFileTest, TheBackupHoldsTheStateBeforeTheLatestChange) {
     EXPECT_EQ(RecordIn(BackupFile)["Coin"], 1000) << "nothing had changed, so nothing is rotated";
 }
 
+TEST_F(SaveFileTest, AnActionReachesTheDiskAsOneWriteWhenTheOutermostEnds) {
+    PlayAndQuit();
+    Launch();
+    const std::string before = folder.Read(SaveFile);
+    {
+        const GameData::Action purchase;
+        Data().SetCoin(1500);
+        {
+            const GameData::Action nested;
+            Data().SetCharacterAvailable(7);
+            Data().UnlockCharacter(7);
+        }
+        EXPECT_EQ(folder.Read(SaveFile), before) << "nothing is written while an action lasts";
+    }
+    EXPECT_EQ(RecordIn(SaveFile)["Coin"], 1500);
+    EXPECT_EQ(RecordIn(SaveFile)["listCharacterData"].size(), 2);
+    EXPECT_EQ(RecordIn(BackupFile)["Coin"], 2000) << "the backup is the state before the whole action";
+}
+
 TEST_F(SaveFileTest, EverythingPlayedForComesBackAfterARelaunch) {
     Launch();
     Data().SetCharacterAvailable(7);

@@ -5,6 +5,7 @@
 #include "game/framework/EventDispatcher.h"
 #include "game/meta/achievements/AchievementManager.h"
 #include "game/meta/rewards/Prize.h"
+#include "game/savegame/GameData.h"
 #include "game/ui/common/ItemResourceData.h"
 
 namespace ragtag {
@@ -74,6 +75,9 @@ void UIAchievement::Claim() {
     StartRoutine(SlideToEnd());
     PostEvent(EventID::UpdateData, this);
     Set(index);
+    // Paid before it is marked paid: a kill between the two files leaves the claim open, never the coins
+    // lost.
+    GameData::I()->SaveNow();
     manager.SaveAchievementState();
 }
 
