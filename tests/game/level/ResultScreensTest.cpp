@@ -6,6 +6,7 @@
 #include "game/level/flow/ZombieModeManager.h"
 #include "game/level/hud/GameplayMenu.h"
 #include "game/level/results/WinPopup.h"
+#include "game/ui/common/AddItemEffectManager.h"
 #include "support/GameTest.h"
 
 namespace ragtag {
@@ -74,7 +75,8 @@ TEST_F(ResultScreensTest, AWinPaysOnceAndTheNextLevelFollows) {
 TEST_F(ResultScreensTest, QuittingBeforeTheCoinsFlyLosesNothing) {
     Start(120);
     Win();
-    ASSERT_EQ(CoinsGained(), 0);
+    ASSERT_EQ(AddItemEffectManager::ShownBalance(ItemResourceType::Coin), startCoins)
+        << "nothing has flown yet";
     game.Relaunch();
     EXPECT_EQ(game.Data().CurrentLevel(), 2);
     EXPECT_EQ(CoinsGained(), winCoins);

@@ -108,7 +108,7 @@ class CommonScreensTest : public StartUpTest {
 protected:
     struct Listener : Component {
         std::vector<std::int64_t> balances;
-        void Note() { balances.push_back(GameData::I()->Coin()); }
+        void Note() { balances.push_back(AddItemEffectManager::ShownBalance(ItemResourceType::Coin)); }
     };
 
     void SetUp() override {
@@ -202,7 +202,7 @@ TEST_F(CommonScreensTest, TheLoadingOverlayGivesUpOverAPausedLevelAndEachShowing
     EXPECT_FALSE(api.loadingObj->IsActiveSelf());
 }
 
-TEST_F(CommonScreensTest, EachArrivingIconCreditsItsShareWhileTheGameIsPaused) {
+TEST_F(CommonScreensTest, TheCounterCountsUpAsEachIconLandsWhileTheGameIsPaused) {
     Time::SetScale(0);
     auto& listener = Scene::Root().Add<Listener>();
     RegisterListener(EventID::UpdateData, {listener, &Listener::Note});
@@ -217,6 +217,7 @@ TEST_F(CommonScreensTest, EachArrivingIconCreditsItsShareWhileTheGameIsPaused) {
         std::int64_t balanceAtCallback = -1;
         FlyIn().ShowItemsUI(ItemResourceType::Coin, value, 10,
                             [&] { balanceAtCallback = GameData::I()->Coin(); });
+        EXPECT_EQ(GameData::I()->Coin(), value) << "saved as the reward is shown, before any icon lands";
         app->Run(3);
         EXPECT_EQ(listener.balances, balances);
         EXPECT_EQ(balanceAtCallback, value);

@@ -35,8 +35,11 @@ Ref<Entity> TakeFromPool(NamePrefabPool key, Vec2 position, Entity& parent) {
 
 void AddItemEffectManager::ShowItemsUI(ItemResourceType itemType, std::int64_t valueReward, int amountItem,
                                        Callback<> callback) {
-    const Ref<OwedReward> reward = Owe(itemType, valueReward);
-    reward->launched = true;
+    ShowItemsUI(Owe(itemType, valueReward), amountItem, std::move(callback));
+}
+
+void AddItemEffectManager::ShowItemsUI(Ref<OwedReward> reward, int amountItem, Callback<> callback) {
+    if (!reward || std::exchange(reward->launched, true)) return callback();
     StartRoutine(FlyFromBadge({reward, amountItem, posRewardUI->Position()}, std::move(callback)));
 }
 
@@ -56,8 +59,37 @@ void AddItemEffectManager::ShowItemsUIWithPos(Ref<OwedReward> reward, const Enti
 Ref<OwedReward> AddItemEffectManager::Owe(ItemResourceType itemType, std::int64_t valueReward) {
     OwedReward& reward = *rewards.emplace_back(std::make_unique<OwedReward>());
     reward.type = itemType;
-    reward.value = reward.unpaid = valueReward;
+    OweMore(reward, valueReward);
     return reward;
+}
+
+void AddItemEffectManager::OweMore(OwedReward& reward, std::int64_t valueReward) {
+    const bool credits = reward.type == ItemResourceType::Coin || reward.type == ItemResourceType::Diamond;
+    if (!credits || valueReward <= 0) {
+        if (!reward.launched) reward.value += valueReward;
+        return;
+    }
+    Credit(reward.type, valueReward);
+    // Icons in the air carry shares of the value they started with; more only reaches the counter at once.
+    if (reward.launched) return PostEvent(EventID::UpdateData, this);
+    reward.value += valueReward;
+    reward.unlanded += valueReward;
+}
+
+void AddItemEffectManager::Credit(ItemResourceType type, std::int64_t amount) {
+    GameData& data = *Ref(GameData::I());
+    if (type == ItemResourceType::Coin) data.SetCoin(data.Coin() + amount);
+    if (type == ItemResourceType::Diamond) data.SetDiamond(data.Diamond() + amount);
+}
+
+std::int64_t AddItemEffectManager::ShownBalance(ItemResourceType type) {
+    const GameData& data = *Ref(GameData::I());
+    const std::int64_t balance = type == ItemResourceType::Coin ? data.Coin() : data.Diamond();
+    if (!Exists()) return balance;
+    std::int64_t coming = 0;
+    for (const auto& reward : Instance().rewards) coming += reward->type == type ? reward->unlanded : 0;
+    // What was spent while it flew comes off the coins on their way, and the counter never shows a debt.
+    return std::max<std::int64_t>(balance - coming, 0);
 }
 
 Routine AddItemEffectManager::FlyFromBadge(Flight flight, Callback<> callback) {
@@ -98,14 +130,14 @@ Routine AddItemEffectManager::FlyFromPoint(Flight flight, Callback<> callback) {
 Routine AddItemEffectManager::FlyIn(Flight flight) {
     const std::int64_t value = flight.reward->value;
     const std::int64_t count = std::min(flight.amountItem, value);
-    if (count <= 0) flight.reward->unpaid = 0;
+    if (count <= 0) flight.reward->unlanded = 0;
     for (std::int64_t k = 0; k < count; ++k) {
         if (k > 0) co_await RealSeconds(LaunchInterval);
         StartRoutine(FlyIcon(flight, value / count + (k == count - 1 ? value % count : 0)));
     }
     co_await RealSeconds(FlightSeconds);
     // The last icon lands in this same frame.
-    co_await Until([&] { return flight.reward->unpaid == 0; });
+    co_await Until([&] { return flight.reward->unlanded == 0; });
     std::erase_if(rewards, [&](const auto& each) { return each.get() == flight.reward.Get(); });
 }
 
@@ -125,7 +157,7 @@ Routine AddItemEffectManager::FlyIcon(Flight flight, std::int64_t share) {
     Tween::Path(*icon, {swing, GoalOf(type)}, FlightSeconds).SetEase(Ease::InOutQuad).RealTime();
     co_await RealSeconds(FlightSeconds);
 
-    if (flight.reward) Pay(*flight.reward, share);
+    if (flight.reward) flight.reward->unlanded -= std::min(share, flight.reward->unlanded);
     PlaySound(isDiamond ? "CollectDiamond" : "CollectCoin");
     if (VibrationManager::Exists()) VibrationManager::Instance().Vibrate(HapticType::MediumImpact);
     PostEvent(EventID::UpdateData, this);
@@ -141,36 +173,17 @@ Vec2 AddItemEffectManager::GoalOf(ItemResourceType type) const {
     return type == ItemResourceType::Diamond ? posDiamondUI->Position() : Vec2{};
 }
 
-void AddItemEffectManager::Pay(OwedReward& reward, std::int64_t amount) {
-    amount = std::min(amount, reward.unpaid);
-    if (amount <= 0) return;
-    reward.unpaid -= amount;
-    GameData& data = *Ref(GameData::I());
-    if (reward.type == ItemResourceType::Coin) data.SetCoin(data.Coin() + amount);
-    if (reward.type == ItemResourceType::Diamond) data.SetDiamond(data.Diamond() + amount);
-}
-
-void AddItemEffectManager::PayEverything() {
-    if (rewards.empty()) return;
-    for (const auto& reward : rewards) Pay(*reward, reward->unpaid);
-    PostEvent(EventID::UpdateData, this);
-}
-
 void AddItemEffectManager::OnFrame() {
     const bool flying = std::ranges::any_of(rewards, [](const auto& reward) { return reward->launched; });
     counters->alpha = MoveTowards(counters->alpha, flying ? 1 : 0, Time::RealDelta() / CounterFadeSeconds);
 }
 
-// A phone may end a game in the background without a word.
-void AddItemEffectManager::OnApplicationPause(bool paused) {
-    if (paused) PayEverything();
-}
-
 void AddItemEffectManager::OnDisable() {
     StopAllRoutines();
-    PayEverything();
+    const bool coming = std::ranges::any_of(rewards, [](const auto& reward) { return reward->unlanded > 0; });
     rewards.clear();
     badges.clear();
+    if (coming) PostEvent(EventID::UpdateData, this);
 }
 
 }  // namespace ragtag

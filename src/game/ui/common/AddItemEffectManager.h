@@ -1,4 +1,5 @@
-/// The reward fly-in: coins or diamonds fly to their counter, and each one that arrives credits its share.
+/// The reward fly-in: coins or diamonds fly to their counter, which counts up by each one's share as it
+/// lands.
 #pragma once
 
 #include <cstdint>
@@ -13,18 +14,21 @@ namespace ragtag {
 
 class CanvasGroup;
 
-/// An amount that the player has earned but not yet been credited. It reads as empty once it has flown in.
+/// An amount that is in the saved game already but not yet on the counters. It reads as empty once it has
+/// flown in.
 class OwedReward : public Object {
     friend class AddItemEffectManager;
 
     ItemResourceType type = ItemResourceType::None;
     std::int64_t value = 0;
-    std::int64_t unpaid = 0;
+    std::int64_t unlanded = 0;
     bool launched = false;
 };
 
-/// Callers never add the value themselves. Whatever is still owed when the scene or the game ends is credited
-/// then, once, and its callback is dropped. Everything runs in real time.
+/// Callers never add the value themselves. The whole value is credited as the reward is booked, in the same
+/// write as the action that earned it, so no kill can part the two; only the counters wait for the icons.
+/// When the scene or the game ends first, the counters catch up and the callback is dropped. Everything runs
+/// in real time.
 class AddItemEffectManager : public SingletonComponent<AddItemEffectManager> {
 public:
     /// The parents of the flying icons and of the badges.
@@ -42,14 +46,20 @@ public:
     void ShowItemsUIWithPos(ItemResourceType itemType, const Entity& startPos, std::int64_t valueReward,
                             std::int64_t amountItem, float startScale, Callback<> callback = {});
 
-    /// Books a reward now that is shown later, so that closing the screen or quitting cannot lose it.
+    /// Credits a reward now that is shown later.
     Ref<OwedReward> Owe(ItemResourceType itemType, std::int64_t valueReward);
-    /// Flies in a booked reward. One that has flown or is flying already only gets its callback.
+    /// Credits more to a booked reward, to fly in with it unless it is on its way already.
+    void OweMore(OwedReward& reward, std::int64_t valueReward);
+    /// Flies in a booked reward, from a badge or from a point. One that has flown or is flying already only
+    /// gets its callback.
+    void ShowItemsUI(Ref<OwedReward> reward, int amountItem, Callback<> callback = {});
     void ShowItemsUIWithPos(Ref<OwedReward> reward, const Entity& startPos, std::int64_t amountItem,
                             float startScale, Callback<> callback = {});
 
+    /// The balance for the counters: the saved one, less whatever is still on its way to them.
+    static std::int64_t ShownBalance(ItemResourceType type);
+
     void OnFrame() override;
-    void OnApplicationPause(bool paused) override;
     void OnDisable() override;
 
 private:
@@ -65,8 +75,7 @@ private:
     Routine FlyIn(Flight flight);
     Routine FlyIcon(Flight flight, std::int64_t share);
     Vec2 GoalOf(ItemResourceType type) const;
-    static void Pay(OwedReward& reward, std::int64_t amount);
-    void PayEverything();
+    static void Credit(ItemResourceType type, std::int64_t amount);
     void SpreadBadges();
 
     std::vector<std::unique_ptr<OwedReward>> rewards;

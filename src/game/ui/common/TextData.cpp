@@ -4,6 +4,7 @@
 #include "game/framework/EventDispatcher.h"
 #include "game/savegame/GameData.h"
 #include "game/ui/common/AbbrevationUtility.h"
+#include "game/ui/common/AddItemEffectManager.h"
 
 namespace ragtag {
 namespace {
@@ -16,9 +17,11 @@ std::optional<std::string> TextOf(TextType type, const GameData& data) {
     const int level = data.CurrentLevel();
     switch (type) {
         case TextType::Coin:
-            return AbbrevationUtility::AbbreviateNumber(data.Coin());
+            return AbbrevationUtility::AbbreviateNumber(
+                AddItemEffectManager::ShownBalance(ItemResourceType::Coin));
         case TextType::Diamond:
-            return AbbrevationUtility::AbbreviateNumber(data.Diamond());
+            return AbbrevationUtility::AbbreviateNumber(
+                AddItemEffectManager::ShownBalance(ItemResourceType::Diamond));
         case TextType::Level:
             return fmt::format("Level: {}", level + 1);
         case TextType::NextLevel:
