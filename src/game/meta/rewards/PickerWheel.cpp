@@ -118,7 +118,8 @@ void PickerWheel::Spin() {
     StartRoutine("Lights", BlinkLights());
     onSpinStartEvent();
     CalculateWeights();
-    StartRoutine(Turn(PickPiece()));
+    turningTo = PickPiece();
+    StartRoutine(Turn(turningTo));
 }
 
 Routine PickerWheel::Turn(int index) {

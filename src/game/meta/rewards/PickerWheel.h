@@ -59,6 +59,8 @@ public:
     /// Ignored while the wheel turns.
     void Spin();
     bool IsSpinning() const { return isSpinning; }
+    /// The slice that the latest spin lands on, known as soon as it starts.
+    int TurningTo() const { return turningTo; }
     /// Both hold for the next spin only.
     void OnSpinStart(Callback<> callback) { onSpinStartEvent = std::move(callback); }
     void OnSpinEnd(Callback<const WheelPiece&> callback) { onSpinEndEvent = std::move(callback); }
@@ -83,6 +85,7 @@ private:
     Callback<> onSpinStartEvent;
     Callback<const WheelPiece&> onSpinEndEvent;
     bool isSpinning = false;
+    int turningTo = 0;
 };
 
 }  // namespace ragtag

@@ -30,11 +30,23 @@ ItemIngameType UsableItemOf(ItemResourceType type) {
 
 }  // namespace
 
-void Prize::Grant(Component& sender) const {
+void Prize::Grant(Component& sender) const { Show(sender, Book()); }
+
+Ref<OwedReward> Prize::Book(Ref<OwedReward> booked) const {
+    AddItemEffectManager& flyIn = AddItemEffectManager::Instance();
     if (IsCurrency()) {
-        AddItemEffectManager::Instance().ShowItemsUI(type, amount, FlyingIcons);
+        if (!booked) return flyIn.Owe(type, amount);
+        flyIn.OweMore(*booked, amount);
     } else if (const ItemIngameType item = UsableItemOf(type); item != ItemIngameType::None) {
         GameData::I()->SetAmountItemIngame(item, amount);
+    }
+    return booked;
+}
+
+void Prize::Show(Component& sender, Ref<OwedReward> booked) const {
+    if (IsCurrency()) {
+        AddItemEffectManager::Instance().ShowItemsUI(booked, FlyingIcons);
+    } else if (UsableItemOf(type) != ItemIngameType::None) {
         PostEvent(EventID::UpdateItem, &sender);
     }
 }

@@ -143,6 +143,9 @@ void SpinPopup::StartSpin() {
                           Log::Info("Completed spin");
                       }});
     wheel->Spin();
+    // The prize is the player's from the tap on, in the same write as the spin that it costs.
+    const ItemSpinInfo& landing = itemSpinDataInfo.listItemSpin.at(wheel->TurningTo());
+    bookedPrize = Prize{landing.itemType, landing.rewardValue}.Book();
 }
 
 void SpinPopup::RewardSpin(int index) {
@@ -171,9 +174,11 @@ void SpinPopup::GetX2RewardButtonClick() {
 
 void SpinPopup::Claim(int multiplier) {
     if (!itemReward) return;
-    const Prize prize = Prize{itemReward->itemType, itemReward->rewardValue}.Times(multiplier);
+    const Prize won{itemReward->itemType, itemReward->rewardValue};
     itemReward.reset();
-    prize.Grant(*this);
+    for (int more = 1; more < multiplier; ++more) bookedPrize = won.Book(bookedPrize);
+    const Prize prize = won.Times(multiplier);
+    prize.Show(*this, std::exchange(bookedPrize, nullptr));
     if (const std::string_view name = ToastName(prize.type); !name.empty())
         prize.Toast(fmt::format("{} {}", name, prize.amount > 1 ? "items" : "item"));
     wheel->UpdateDisplay(pieceIndex);

@@ -9,6 +9,7 @@
 namespace ragtag {
 
 class HeroFigure;
+class OwedReward;
 
 class SpinPopup : public SingletonUI<SpinPopup> {
 public:
@@ -51,6 +52,8 @@ private:
     bool isFreeSpin = false;
     /// What the wheel has stopped on, until it is claimed.
     std::optional<ItemSpinInfo> itemReward;
+    /// The coins or diamonds of the slice that the wheel turns to, credited as it starts turning.
+    Ref<OwedReward> bookedPrize;
     int pieceIndex = 0;
 };
 
