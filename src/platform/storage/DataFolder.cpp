@@ -96,6 +96,7 @@ bool DataFolder::Write(const std::string& name, std::string_view bytes, const st
     if (!error && !backupName.empty() && Exists(name)) fs::rename(path / name, path / backupName, error);
     if (!error) fs::rename(temporary, path / name, error);
     if (error) ::unlink(temporary.c_str());
+    if (!error && afterWrite) afterWrite(name);
     return Report(name, error);
 }
 

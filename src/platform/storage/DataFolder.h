@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,10 @@ public:
     bool Write(const std::string& name, std::string_view bytes, const std::string& backupName = {});
     bool Append(const std::string& name, std::string_view bytes);
     bool Rename(const std::string& name, const std::string& newName);
+
+    /// Told the name of each file that Write has replaced, once the new content is in place: tests stop the
+    /// game there, or keep what the disk held at that moment.
+    std::function<void(const std::string& name)> afterWrite;
 
     /// Moves a file that cannot be used out of the way, under a name that no other file has.
     bool SetAside(const std::string& name);
