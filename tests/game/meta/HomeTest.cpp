@@ -91,8 +91,25 @@ TEST_F(HomeTest, EveryTileOpensItsScreenAndTheBackKeyClosesIt) {
         game.Tap(tile);
         game.WaitForScreen(screen);
         game.Press(Key::Escape);
-        ASSERT_TRUE(game.RunUntil([] { return !CanvasManager::IsPopupShow(); }, 1)) << tile;
+        ASSERT_TRUE(game.RunUntil([&] { return !CanvasManager::IsPopupShow() && !game.IsOpen(screen); }, 1))
+            << tile;
     }
+}
+
+TEST_F(HomeTest, TheAwardsListClosesThePopupsAndLeavesTheHomeScreenBelowIt) {
+    OpenHome(5);
+    CanvasManager::Push(SettingPopup, {false});
+    CanvasManager::Push(SpinPopup);
+    CanvasManager::Push(AchievementPopup);
+    EXPECT_FALSE(CanvasManager::IsPopupShow());
+    EXPECT_EQ(CanvasManager::GetCurrentMenu()->UIIdentifier, AchievementPopup);
+    EXPECT_FALSE(game.FindControl("Awards"));
+
+    game.Run(1);
+    game.Tap("Close");
+    ASSERT_TRUE(game.RunUntil([&] { return !game.IsOpen(AchievementPopup); }, 1));
+    EXPECT_EQ(CanvasManager::GetCurrentMenu()->UIIdentifier, GlobalUIInfo::GameplayMenu);
+    EXPECT_TRUE(game.FindControl("Awards"));
 }
 
 TEST_F(HomeTest, TheBackKeyClosesEachScreenThatOpensByItself) {
