@@ -11,6 +11,7 @@
 #include "game/framework/PoolingManager.h"
 #include "game/level/flow/PhaseManager.h"
 #include "game/level/flow/ZombieModeManager.h"
+#include "game/level/parts/Scenery.h"
 #include "support/FurnishedHall.h"
 
 namespace ragtag {
@@ -177,6 +178,20 @@ TEST_F(PropTest, ASkinChestNeverHoldsASkinThatThePlayerOwns) {
     game.Data().UnlockSkinByIdCharacterNotSelected(0, 2);
     PostEvent(EventID::ChangeSkin, nullptr);
     EXPECT_EQ(Count<ItemAdsIngameController>(), 1);
+}
+
+TEST_F(PropTest, ASpinnerTurnsAboutEachAxisAtItsOwnSpeed) {
+    Entity& spinner = Scene::Root().AddChild("Spinner");
+    spinner.SetLocalScale(2);
+    auto& turn = spinner.Add<rotate>();
+    turn.XSpeed = 60;
+    turn.YSpeed = 180;
+    turn.ZSpeed = 30;
+    game.Step();
+    game.Step();
+    EXPECT_NEAR(spinner.LocalRotation(), 60, 1e-3);
+    EXPECT_NEAR(spinner.LocalScale().x, 2, 1e-3);
+    EXPECT_NEAR(spinner.LocalScale().y, -1, 1e-3);
 }
 
 }  // namespace
