@@ -1,5 +1,6 @@
 /// What lies and stands on a level's floor: coins, buffs, items, skins, boxes, chests and bombs.
 #include "engine/navigation/NavGrid.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/combat/WalkerShape.h"
 #include "game/combat/enemies/ZombieBase.h"
 #include "game/combat/pickups/BuffPickups.h"
@@ -178,6 +179,20 @@ TEST_F(PropTest, ASkinChestNeverHoldsASkinThatThePlayerOwns) {
     game.Data().UnlockSkinByIdCharacterNotSelected(0, 2);
     PostEvent(EventID::ChangeSkin, nullptr);
     EXPECT_EQ(Count<ItemAdsIngameController>(), 1);
+}
+
+TEST_F(PropTest, ACoverStaysLiftedUntilTheLastMemberLeavesIt) {
+    Start("", "~~~", {CharacterNameType::Shotgun});
+    Visit(1);
+    game.Run(0.5f);
+    const Color& cover = Scene::FindFirst<TriggerBlack>()->spriteRenderer->color;
+    ASSERT_LT(cover.a, 0.05f);
+    game.Member(1).SetPosition(At(Column + 9, Row));
+    game.Run(0.4f);
+    EXPECT_LT(cover.a, 0.05f);
+    game.MoveSquad(At(Column + 9, Row));
+    game.Run(0.4f);
+    EXPECT_GT(cover.a, 0.1f);
 }
 
 TEST_F(PropTest, ASpinnerTurnsAboutEachAxisAtItsOwnSpeed) {
