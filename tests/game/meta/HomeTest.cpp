@@ -263,6 +263,16 @@ TEST_F(HomeTest, OnlyLevelsThatWereReachedCanBeChosen) {
     EXPECT_TRUE(game.RunUntil([] { return GameplayMenu::Statics().isGamePlay; }));
 }
 
+TEST_F(HomeTest, TheLevelsOpenAtThePageOfTheNextLevelToPlay) {
+    // Twenty to a page.
+    constexpr int level = 45;
+    OpenHome(level);
+    game.Tap("Levels");
+    game.WaitForScreen(SelectLevelPopup);
+    EXPECT_EQ(Pager().CurrentPage(), 2);
+    EXPECT_TRUE(game.FindControl(fmt::format("Level {}", level)));
+}
+
 TEST_F(HomeTest, PagesTurnOnAFlickAndOtherwiseSnapToTheNearest) {
     struct Swipe {
         float distance;
