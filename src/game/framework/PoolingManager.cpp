@@ -71,6 +71,8 @@ Entity* PoolingManager::Take(NamePrefabPool key, std::optional<Vec2> position, E
     Entity& object = idle != pool.listObjectPool.end() ? **idle : AddCopy(key);
 
     ++object.Get<PooledObject>()->timesTaken;
+    // Taken loose, it goes home to the pool: left under the parent of an earlier use, it would follow
+    // that parent about and vanish with it.
     object.SetParent(parent ? *parent : *pool.parrentSpawnObj);
     if (position) object.SetPosition(*position);
     object.SetActive(true);

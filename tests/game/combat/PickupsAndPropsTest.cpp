@@ -1,5 +1,6 @@
 /// What lies and stands on a level's floor: coins, buffs, items, skins, boxes, chests and bombs.
 #include "engine/navigation/NavGrid.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/combat/WalkerShape.h"
 #include "game/combat/enemies/ZombieBase.h"
 #include "game/combat/pickups/BuffPickups.h"
@@ -11,6 +12,7 @@
 #include "game/framework/PoolingManager.h"
 #include "game/level/flow/PhaseManager.h"
 #include "game/level/flow/ZombieModeManager.h"
+#include "game/level/parts/Scenery.h"
 #include "support/FurnishedHall.h"
 
 namespace ragtag {
@@ -177,6 +179,34 @@ TEST_F(PropTest, ASkinChestNeverHoldsASkinThatThePlayerOwns) {
     game.Data().UnlockSkinByIdCharacterNotSelected(0, 2);
     PostEvent(EventID::ChangeSkin, nullptr);
     EXPECT_EQ(Count<ItemAdsIngameController>(), 1);
+}
+
+TEST_F(PropTest, ACoverStaysLiftedUntilTheLastMemberLeavesIt) {
+    Start("", "~~~", {CharacterNameType::Shotgun});
+    Visit(1);
+    game.Run(0.5f);
+    const Color& cover = Scene::FindFirst<TriggerBlack>()->spriteRenderer->color;
+    ASSERT_LT(cover.a, 0.05f);
+    game.Member(1).SetPosition(At(Column + 9, Row));
+    game.Run(0.4f);
+    EXPECT_LT(cover.a, 0.05f);
+    game.MoveSquad(At(Column + 9, Row));
+    game.Run(0.4f);
+    EXPECT_GT(cover.a, 0.1f);
+}
+
+TEST_F(PropTest, ASpinnerTurnsAboutEachAxisAtItsOwnSpeed) {
+    Entity& spinner = Scene::Root().AddChild("Spinner");
+    spinner.SetLocalScale(2);
+    auto& turn = spinner.Add<rotate>();
+    turn.XSpeed = 60;
+    turn.YSpeed = 180;
+    turn.ZSpeed = 30;
+    game.Step();
+    game.Step();
+    EXPECT_NEAR(spinner.LocalRotation(), 60, 1e-3);
+    EXPECT_NEAR(spinner.LocalScale().x, 2, 1e-3);
+    EXPECT_NEAR(spinner.LocalScale().y, -1, 1e-3);
 }
 
 }  // namespace

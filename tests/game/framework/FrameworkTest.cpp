@@ -96,5 +96,22 @@ TEST_F(FrameworkTest, PoolsReuseTheFirstIdleObjectAndAStaleReleaseSparesTheNextU
     EXPECT_FALSE(third.IsActiveSelf());
 }
 
+TEST_F(FrameworkTest, AnObjectTakenAgainWithoutAParentNoLongerHangsOnItsLastOne) {
+    // A muzzle flash of one hero is taken loose, at a position, by another hero's bow.
+    DefinePool(NamePrefabPool::AKBulletMuzzleFlash0, 1, [](Entity&) {});
+    auto& pools = Scene::Root().AddChild("pools").Add<PoolingManager>();
+    app.Run(0.1f);
+    Entity& muzzle = Scene::Root().AddChild("muzzle");
+    Entity& flash = *pools.GetObject(NamePrefabPool::AKBulletMuzzleFlash0, &muzzle);
+    flash.SetActive(false);
+
+    ASSERT_EQ(pools.GetObject(NamePrefabPool::AKBulletMuzzleFlash0, {5, 0}), &flash);
+    muzzle.SetLocalPosition({-3, 0});
+    muzzle.SetActive(false);
+    EXPECT_FALSE(flash.IsInside(muzzle));
+    EXPECT_TRUE(flash.IsActiveInHierarchy());
+    EXPECT_EQ(flash.Position(), (Vec2{5, 0}));
+}
+
 }  // namespace
 }  // namespace ragtag

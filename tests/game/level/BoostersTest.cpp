@@ -119,6 +119,8 @@ TEST_F(BoostersTest, AnOpeningPaysOnePrizeAndAPremiumOneOnlyForAWatchedAd) {
 TEST_F(BoostersTest, AnOfferTakenBeforeTheLevelIsOnTheThirdButtonWhenItStarts) {
     game.OpenHome(2, {.plan = Hall});
     CanvasManager::Push(GlobalUIInfo::BoosterItemPopup);
+    game.Run(0.5f);
+    EXPECT_THAT(game.Texts(), testing::IsSupersetOf({"First Aid", "Deep Freeze", "Black Hole"}));
     game.Tap("Take FreezeArea");
     WaitForAd();
     game.Ads().FinishRewarded();

@@ -1,5 +1,6 @@
 /// What comes up after a scene load, and the controls and gauges of a running level.
 #include "content/screens/kit/Kit.h"
+#include "engine/tween/Animator.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "game/combat/squad/CharacterZombieBase.h"
@@ -53,6 +54,12 @@ TEST_F(GameplayMenuTest, ANewPlayerDropsIntoTheFirstLevelAndEachHintGoesWithItsC
     Input::SetKey(Key::Space, false);
     game.Step();
     EXPECT_FALSE(ZombieModeManager::Instance().isShoot);
+
+    GamePlayUI& hud = GamePlayUI::Instance();
+    hud.ActiveHandTutorialMission(true);
+    EXPECT_TRUE(Ref(hud.handMissionTutorial->Get<Animator>())->IsPlaying("Hand_Click"));
+    hud.DisableMissionIngame();
+    EXPECT_FALSE(hud.handMissionTutorial->IsActiveSelf());
 }
 
 TEST_F(GameplayMenuTest, LevelsFollowEachOtherUnlessTheHomeScreenIsDue) {

@@ -155,6 +155,11 @@ TEST_F(InterruptionsTest, ALevelThatIsLeftUnderAScreenHandsNoPauseToTheNext) {
         game.SpawnZombie(ZombieType::Normal, At(12, 4));
         ExpectRunningWithSound();
     }
+    // Nor the silence of a shop that was still open.
+    PostEvent(EventID::ShowPopupMuteAudioGameplay, nullptr);
+    StartInHall();
+    game.SpawnZombie(ZombieType::Normal, At(12, 4));
+    ExpectRunningWithSound();
 }
 
 }  // namespace

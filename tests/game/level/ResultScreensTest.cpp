@@ -5,6 +5,7 @@
 #include "game/level/flow/PhaseManager.h"
 #include "game/level/flow/ZombieModeManager.h"
 #include "game/level/hud/GameplayMenu.h"
+#include "game/level/results/LosePopup.h"
 #include "game/level/results/WinPopup.h"
 #include "game/ui/common/AddItemEffectManager.h"
 #include "support/GameTest.h"
@@ -47,6 +48,10 @@ protected:
             return !old;
         });
         game.Run(1);
+    }
+    void Refocus() {
+        game.App().SetFocused(false);
+        game.App().SetFocused(true);
     }
     std::int64_t CoinsGained() { return game.Data().Coin() - startCoins; }
     std::int64_t DiamondsGained() { return game.Data().Diamond() - startDiamonds; }
@@ -142,6 +147,30 @@ TEST_F(ResultScreensTest, ALossPaysTheCoinsPickedUpAndLeadsHome) {
     EXPECT_EQ(CoinsGained(), 300);
     EXPECT_EQ(game.Data().CurrentLevel(), 1);
     EXPECT_TRUE(GameplayMenu::I()->menuContent->IsActiveInHierarchy());
+}
+
+/// Back in focus, each result screen stands at full size again.
+TEST_F(ResultScreensTest, BackInFocusTheWinOffersToDeclineAtOnce) {
+    Start(0);
+    const WinPopup& win = Win();
+    ASSERT_FALSE(game.FindControl("No thanks"));
+    win.loseItBtn->Parent()->SetLocalScale(0.5f);
+    Refocus();
+    EXPECT_EQ(win.loseItBtn->Parent()->LocalScale(), (Vec2{1, 1}));
+    EXPECT_TRUE(game.FindControl("No thanks"));
+}
+
+TEST_F(ResultScreensTest, BackInFocusTheLossStandsAtFullSize) {
+    Start(0);
+    Fall();
+    game.Tap("No thanks");
+    game.WaitForScreen(GlobalUIInfo::LosePopup);
+    const auto& lose = *Scene::FindFirst<LosePopup>();
+    lose.panelContent->SetLocalScale(0.5f);
+    lose.buttonContent->SetLocalScale(0.5f);
+    Refocus();
+    EXPECT_EQ(lose.panelContent->LocalScale(), (Vec2{1, 1}));
+    EXPECT_EQ(lose.buttonContent->LocalScale(), (Vec2{1, 1}));
 }
 
 }  // namespace

@@ -91,8 +91,25 @@ TEST_F(HomeTest, EveryTileOpensItsScreenAndTheBackKeyClosesIt) {
         game.Tap(tile);
         game.WaitForScreen(screen);
         game.Press(Key::Escape);
-        ASSERT_TRUE(game.RunUntil([] { return !CanvasManager::IsPopupShow(); }, 1)) << tile;
+        ASSERT_TRUE(game.RunUntil([&] { return !CanvasManager::IsPopupShow() && !game.IsOpen(screen); }, 1))
+            << tile;
     }
+}
+
+TEST_F(HomeTest, TheAwardsListClosesThePopupsAndLeavesTheHomeScreenBelowIt) {
+    OpenHome(5);
+    CanvasManager::Push(SettingPopup, {false});
+    CanvasManager::Push(SpinPopup);
+    CanvasManager::Push(AchievementPopup);
+    EXPECT_FALSE(CanvasManager::IsPopupShow());
+    EXPECT_EQ(CanvasManager::GetCurrentMenu()->UIIdentifier, AchievementPopup);
+    EXPECT_FALSE(game.FindControl("Awards"));
+
+    game.Run(1);
+    game.Tap("Close");
+    ASSERT_TRUE(game.RunUntil([&] { return !game.IsOpen(AchievementPopup); }, 1));
+    EXPECT_EQ(CanvasManager::GetCurrentMenu()->UIIdentifier, GlobalUIInfo::GameplayMenu);
+    EXPECT_TRUE(game.FindControl("Awards"));
 }
 
 TEST_F(HomeTest, TheBackKeyClosesEachScreenThatOpensByItself) {
@@ -244,6 +261,16 @@ TEST_F(HomeTest, OnlyLevelsThatWereReachedCanBeChosen) {
     game.Tap("Level 2");
     EXPECT_EQ(Data().CurrentLevel(), 1);
     EXPECT_TRUE(game.RunUntil([] { return GameplayMenu::Statics().isGamePlay; }));
+}
+
+TEST_F(HomeTest, TheLevelsOpenAtThePageOfTheNextLevelToPlay) {
+    // Twenty to a page.
+    constexpr int level = 45;
+    OpenHome(level);
+    game.Tap("Levels");
+    game.WaitForScreen(SelectLevelPopup);
+    EXPECT_EQ(Pager().CurrentPage(), 2);
+    EXPECT_TRUE(game.FindControl(fmt::format("Level {}", level)));
 }
 
 TEST_F(HomeTest, PagesTurnOnAFlickAndOtherwiseSnapToTheNearest) {

@@ -21,9 +21,15 @@ std::optional<ReachableControl> Named(std::string_view name) {
     return found == controls.end() ? std::nullopt : std::optional(*found);
 }
 
+/// The popup on top, or a screen of its own such as the achievements; not the menu of the level and home.
+const BaseUIMenu* OpenScreen() {
+    const BaseUIMenu* top = CanvasManager::GetCurrentMenu(eUILayer::Popup);
+    return top && top->UIIdentifier != GlobalUIInfo::GameplayMenu ? top : nullptr;
+}
+
 }  // namespace
 
-bool Menus::IsInterrupted() const { return game.Ads().showing || CanvasManager::IsPopupShow(); }
+bool Menus::IsInterrupted() const { return game.Ads().showing || OpenScreen(); }
 
 bool Menus::TapAny(Names names, Frequency frequency) {
     for (const std::string_view name : names) {
@@ -43,7 +49,7 @@ void Menus::Answer() {
     if (game.Ads().showing) {
         const bool watches = habits.watchesAds && game.Ads().showing == AdFormat::Rewarded;
         watches ? game.Ads().FinishRewarded() : game.Ads().Close();
-    } else if (const BaseUIMenu* popup = CanvasManager::GetCurrentMenuByLayer(eUILayer::Popup)) {
+    } else if (const BaseUIMenu* popup = OpenScreen()) {
         // What a popup offers may take a moment to appear.
         if (std::exchange(lastPopup, popup->UIIdentifier) != popup->UIIdentifier)
             return game.Run(ReadingSeconds);

@@ -73,6 +73,8 @@ void BuildNotice(Entity& root) {
 void BuildAchievementPopup(Entity& root) {
     auto& screen = root.Add<AchievementPopup>();
     const Panel panel = PopupFrame(screen, "ACHIEVEMENTS", {1500, 790});
+    // A screen of its own rather than a popup: opening it puts away whatever popup was open.
+    screen.UILayer = eUILayer::Menu;
     root.Add<ScreenAnalytics>(AnalyticID::ScreenID::Popup_achievement);
     screen.scrollRect = panel.Inset({0, -24}, {1416, 636}).ScrollList({}, {RowPitch.x, 618}, 1, RowPitch);
     screen.rowTemplate = BuildRow;

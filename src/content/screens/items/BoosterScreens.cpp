@@ -2,6 +2,7 @@
 #include "content/screens/items/ItemScreens.h"
 #include "content/screens/kit/Kit.h"
 #include "engine/tween/Animator.h"
+#include "game/combat/items/ItemIngameData.h"
 #include "game/level/boosters/BoosterItemPopup.h"
 #include "game/level/boosters/BoosterItemSlotMachineSlotController.h"
 #include "game/level/boosters/ItemBoosterSlotController.h"
@@ -142,6 +143,7 @@ void AddOffer(const Box& row, ItemIngameType type) {
     const auto card = row.Card(Tone::Purple, {}, {360, 520});
     auto& offer = card.Add<ItemBoosterSlotController>();
     offer.itemIngameType = type;
+    offer.itemResourceType = ResourceTypeOf(type);
     offer.itemName = card.Label(TextStyle::Body, {0, 210}, 310);
     const auto stage = card.Inset({0, 30}, {316, 284});
     offer.itemIconImage = AddShowcase(stage, {}, 170);
@@ -154,6 +156,7 @@ void AddOffer(const Box& row, ItemIngameType type) {
 
 void BuildBoosterItemPopup(Entity& root) {
     auto& screen = root.Add<BoosterItemPopup>();
+    screen.itemResourceData = &ItemResourceData::Get();
     root.Add<ScreenAnalytics>(AnalyticID::ScreenID::Popup_roll_item_choose_one);
     const Panel panel = PopupFrame(screen, "HEAD START", {1260, 760});
     screen.closeButton = panel.CloseButton().OnClick(screen, &BoosterItemPopup::Close);

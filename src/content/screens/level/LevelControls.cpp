@@ -2,6 +2,7 @@
 #include "content/screens/items/ItemScreens.h"
 #include "content/screens/kit/Kit.h"
 #include "content/screens/level/LevelScreens.h"
+#include "engine/tween/Animator.h"
 #include "game/combat/items/UseItemIngameSlotController.h"
 #include "game/framework/ButtonSound.h"
 #include "game/level/hud/CountdownContinue.h"
@@ -96,7 +97,14 @@ void AddItemButtons(const Box& content, GamePlayUI& hud) {
     mission.Add<CanvasGroup>();
     mission.Add<WaypointObstacle>();
     hud.missionIngameButton = mission;
-    hud.handMissionTutorial = mission.Hand({10, -10}).Hidden();
+    const auto hand = mission.Hand({10, -10}).Hidden();
+    Entity& finger = hand->GetEntity();
+    const auto press = [&finger](float t) {
+        finger.SetLocalScale(1 - 0.18f * std::max(0.0f, std::sin(t * 2 * Pi)));
+    };
+    hand.Add<Animator>().AddState(
+        {.name = "Hand_Click", .seconds = 0.8f, .loop = true, .pose = press, .events = {}});
+    hud.handMissionTutorial = hand;
 }
 
 void AddCountdown(const Box& content, GamePlayUI& hud) {

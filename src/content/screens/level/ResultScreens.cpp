@@ -114,10 +114,13 @@ void BuildLosePopup(Entity& root) {
         .Paragraph("Upgraded heroes hit harder and last longer. Spend your coins and try again!",
                    TextStyle::Body, {0, -74}, {740, 130})
         .Tinted(Palette::Pale);
+    screen.panelContent = column->GetEntity().Parent();
+    const Panel buttons = column.Group("Buttons", {0, -262});
+    screen.buttonContent = buttons;
     constexpr Vec2 size{390, 144};
-    column.IconTextButton("arrow_up", "UPGRADE", {-205, -262}, Tone::Purple, size)
+    buttons.IconTextButton("arrow_up", "UPGRADE", {-205, 0}, Tone::Purple, size)
         .OnClick(screen, &LosePopup::UpgradeClick);
-    column.IconTextButton("replay", "REPLAY", {205, -262}, Tone::Green, size)
+    buttons.IconTextButton("replay", "REPLAY", {205, 0}, Tone::Green, size)
         .OnClick(screen, &LosePopup::Replay)
         .OnBackKey();
 }

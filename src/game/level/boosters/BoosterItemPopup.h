@@ -5,9 +5,13 @@
 
 namespace ragtag {
 
+struct ItemResourceData;
+
 class BoosterItemPopup : public SingletonUI<BoosterItemPopup> {
 public:
     Ref<Entity> closeButton;
+    /// Where the offers find their pictures and names.
+    const ItemResourceData* itemResourceData = nullptr;
 
     /// Hides the close button, too.
     void Close();

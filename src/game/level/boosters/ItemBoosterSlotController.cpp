@@ -2,17 +2,18 @@
 
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
-#include "game/combat/items/ItemIngameData.h"
 #include "game/framework/CanvasManager.h"
 #include "game/level/boosters/BoosterItemPopup.h"
 #include "game/level/flow/ZombieModeManager.h"
 #include "game/services/API.h"
 #include "game/services/analytics/TrackingManager.h"
+#include "game/ui/common/ItemResourceData.h"
 
 namespace ragtag {
 
 void ItemBoosterSlotController::UpdateIcon() {
-    if (const ItemIngameInfo* info = ItemIngameData::Get().Find(itemIngameType)) {
+    const ItemResourceData& catalogue = *BoosterItemPopup::I()->itemResourceData;
+    if (const ItemResourceInfo* info = catalogue.GetInfoByType(itemResourceType)) {
         itemIconImage->sprite = info->icon;
         itemName->SetText(info->nameItem);
     }
@@ -29,7 +30,7 @@ void ItemBoosterSlotController::GetItemAdsButtonClick() {
 }
 
 void ItemBoosterSlotController::InfoButtonClick() {
-    CanvasManager::Push(GlobalUIInfo::DetailItemPopup, {ResourceTypeOf(itemIngameType)});
+    CanvasManager::Push(GlobalUIInfo::DetailItemPopup, {itemResourceType});
 }
 
 std::string ItemBoosterSlotController::GetItemNameForTracking() const {

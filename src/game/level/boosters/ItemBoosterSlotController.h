@@ -14,6 +14,8 @@ class UIText;
 class ItemBoosterSlotController : public Component {
 public:
     ItemIngameType itemIngameType = ItemIngameType::None;
+    /// What it shows and explains.
+    ItemResourceType itemResourceType = ItemResourceType::None;
     Ref<UIImage> itemIconImage;
     Ref<UIText> itemName;
 
@@ -22,7 +24,7 @@ public:
     void InfoButtonClick();
     std::string GetItemNameForTracking() const;
 
-    void OnEnable() override { UpdateIcon(); }
+    void OnStart() override { UpdateIcon(); }
 };
 
 }  // namespace ragtag

@@ -2,6 +2,7 @@
 #include "game/level/hud/GamePlayUI.h"
 
 #include "engine/core/Random.h"
+#include "engine/tween/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
@@ -89,6 +90,11 @@ void GamePlayUI::DisableMissionIngame() {
     missionIngameButton->GetEntity().Get<CanvasGroup>()->alpha = IdleMissionButtonAlpha;
     missionAction = nullptr;
     ActiveHandTutorialMission(false);
+}
+
+void GamePlayUI::ActiveHandTutorialMission(bool active) {
+    handMissionTutorial->SetActive(active);
+    if (active) Ref(handMissionTutorial->Get<Animator>())->Play("Hand_Click");
 }
 
 void GamePlayUI::OpenSettting(bool isPlayingGame) {

@@ -112,7 +112,8 @@ public:
 
     // Hints.
     void ShowZombieProgressAfterTut() { tutorialInforObject->SetActive(false); }
-    void ActiveHandTutorialMission(bool active) { handMissionTutorial->SetActive(active); }
+    /// Shown, the hand taps the mission button over and over.
+    void ActiveHandTutorialMission(bool active);
     /// These lift their control above a tutorial's dimming, or put it back.
     void SetTutUpgradeItem(bool add);
     void SetTutMissionButton(bool add);

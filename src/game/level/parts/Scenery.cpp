@@ -35,12 +35,20 @@ void TriggerBlack::FadeTo(float alpha, float speed) {
         .SetEase(Ease::Linear);
 }
 
+void TutorialLineEffect::OnStart() { savedOffset = {_renderer->textureOffset, 0}; }
+
 void TutorialLineEffect::OnFrame() {
     _renderer->textureOffset = static_cast<float>(std::fmod(Time::Now() * scrollSpeed, 1.0));
 }
 
+void rotate::OnStart() { upright = GetEntity().LocalScale(); }
+
 void rotate::OnFrame() {
-    GetEntity().SetLocalRotation(std::fmod(GetEntity().LocalRotation() + ZSpeed, 360.0f));
+    Entity& entity = GetEntity();
+    turnX = std::fmod(turnX + XSpeed, 360.0f);
+    turnY = std::fmod(turnY + YSpeed, 360.0f);
+    entity.SetLocalRotation(std::fmod(entity.LocalRotation() + ZSpeed, 360.0f));
+    entity.SetLocalScale({upright.x * std::cos(turnY * DegToRad), upright.y * std::cos(turnX * DegToRad)});
 }
 
 void SetOrderLayerSpriteWithPos::OnStart() {

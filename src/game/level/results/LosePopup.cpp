@@ -48,6 +48,12 @@ void LosePopup::OnOpened() {
                                                         IconStartScale);
 }
 
+void LosePopup::OnApplicationFocus(bool focused) {
+    if (!focused) return;
+    panelContent->SetLocalScale(1);
+    buttonContent->SetLocalScale(1);
+}
+
 void LosePopup::GetXRewardClick() {
     if (std::exchange(isAwaitingAd, true)) return;
     const auto answer = [this](bool watched) {

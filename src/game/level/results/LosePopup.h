@@ -15,10 +15,14 @@ public:
     Ref<UIText> txtCoin;
     Ref<UIText> txtCoinGetXReward;
     Ref<Entity> getXCoinButton;
+    /// Both come back to full size when the game regains its focus.
+    Ref<Entity> panelContent;
+    Ref<Entity> buttonContent;
 
     void OnEnable() override;
     void OnOpened() override;
     void OnClosed() override;
+    void OnApplicationFocus(bool focused) override;
 
     void GetXRewardClick();
     void UpgradeClick();

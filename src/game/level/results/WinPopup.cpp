@@ -88,7 +88,10 @@ Routine WinPopup::ShowLoseIt() {
 }
 
 void WinPopup::OnApplicationFocus(bool focused) {
-    if (focused) loseItBtn->SetActive(x2RewardBtn->interactable);
+    if (!focused) return;
+    loseItBtn->SetActive(x2RewardBtn->interactable);
+    // An ad can take the focus halfway through an animation; the screen comes back at its full size.
+    loseItBtn->Parent()->SetLocalScale(1);
 }
 
 int WinPopup::ValueCoinGet() const {
