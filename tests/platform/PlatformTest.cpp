@@ -97,5 +97,22 @@ TEST_F(DataFolderTest, TheAnalyticsFileStaysBoundedAndWhole) {
     EXPECT_EQ(last["params"]["i"], 1999);
 }
 
+TEST_F(DataFolderTest, AFolderDeletedWhileTheGameRunsIsMadeAgainAtTheNextWrite) {
+    const std::vector<std::pair<const char*, std::function<bool()>>> writes = {
+        {"replace", [&] { return data.Write("save", "2", "_save"); }},
+        {"append", [&] { return data.Append("events", "2"); }},
+    };
+    for (const auto& [kind, write] : writes) {
+        SCOPED_TRACE(kind);
+        ASSERT_TRUE(data.Write("save", "1"));
+        std::filesystem::remove_all(folder.path);
+        const CapturedLog log;
+        EXPECT_TRUE(write());
+        EXPECT_THAT(folder.Names(), SizeIs(1));
+        EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("made again")));
+        EXPECT_THAT(log.errors, IsEmpty());
+    }
+}
+
 }  // namespace
 }  // namespace ragtag
