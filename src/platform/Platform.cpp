@@ -26,6 +26,8 @@ Platform::Platform()
 Platform& Platform::Current() { return AppLocal<Platform>(); }
 
 void Platform::Launch(const PlatformSettings& settings) {
+    folderLock = {};
+    folderLock = FolderLock(settings.dataFolder);
     online = !settings.offline;
     dataFolder = DataFolder(settings.dataFolder, settings.syncWrites);
     preferences.Load();

@@ -14,6 +14,7 @@
 #include "platform/device/Store.h"
 #include "platform/net/HttpClient.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/FolderLock.h"
 #include "platform/storage/Preferences.h"
 #include "platform/time/WallClock.h"
 
@@ -41,7 +42,8 @@ public:
     /// The running application's platform. Until Launch it keeps nothing on disk.
     static Platform& Current();
 
-    /// Call once, after the application is made and before the start scene loads.
+    /// Call once, after the application is made and before the start scene loads. Throws
+    /// `std::runtime_error` while another game uses the data folder; the lock goes with the application.
     void Launch(const PlatformSettings& settings);
 
     /// Puts a new `T` in one of the members below and hands it back.
@@ -57,6 +59,7 @@ public:
     bool online = true;
     std::string appVersion;
 
+    FolderLock folderLock;
     DataFolder dataFolder;
     Preferences preferences{dataFolder};
     std::unique_ptr<WallClock> clock;

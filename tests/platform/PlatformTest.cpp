@@ -2,6 +2,10 @@
 #include "platform/Platform.h"
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <nlohmann/json.hpp>
 
@@ -112,6 +116,30 @@ TEST_F(DataFolderTest, AFolderDeletedWhileTheGameRunsIsMadeAgainAtTheNextWrite) 
         EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("made again")));
         EXPECT_THAT(log.errors, IsEmpty());
     }
+}
+
+TEST(FolderLock, KeepsASecondGameOutUntilTheFirstEndsHoweverItEnds) {
+    const TemporaryFolder folder;
+    int taken[2];
+    ASSERT_EQ(pipe(taken), 0);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        const FolderLock lock(folder.path);
+        if (write(taken[1], "!", 1) != 1) _exit(1);
+        pause();
+    }
+    char signal = 0;
+    ASSERT_EQ(read(taken[0], &signal, 1), 1);
+    EXPECT_THAT([&] { FolderLock second(folder.path); },
+                ThrowsMessage<std::runtime_error>("the data folder " + folder.path.string() +
+                                                  " is in use by another game"));
+
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    close(taken[0]);
+    close(taken[1]);
+    EXPECT_TRUE(FolderLock(folder.path).IsHeld());
 }
 
 }  // namespace
