@@ -14,7 +14,6 @@
 #include "platform/device/Store.h"
 #include "platform/net/HttpClient.h"
 #include "platform/storage/DataFolder.h"
-#include "platform/storage/FolderLock.h"
 #include "platform/storage/Preferences.h"
 #include "platform/time/WallClock.h"
 
@@ -59,7 +58,6 @@ public:
     bool online = true;
     std::string appVersion;
 
-    FolderLock folderLock;
     DataFolder dataFolder;
     Preferences preferences{dataFolder};
     std::unique_ptr<WallClock> clock;

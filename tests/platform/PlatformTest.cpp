@@ -88,12 +88,12 @@ TEST_F(DataFolderTest, MangledPreferencesAreReadOrKeptAside) {
 TEST_F(DataFolderTest, TheAnalyticsFileStaysBoundedAndWhole) {
     AnalyticsFile analytics(data);
     analytics.LogEvent("before consent", {});
-    EXPECT_THAT(folder.Names(), IsEmpty());
+    EXPECT_THAT(folder.Names(), ElementsAre("lock"));
 
     analytics.EnableCollection();
     for (std::int64_t i = 0; i < 2000; ++i)
         analytics.LogEvent("filler", {{"text", std::string(1000, 'x')}, {"i", i}});
-    EXPECT_THAT(folder.Names(), SizeIs(2));
+    EXPECT_THAT(folder.Names(), ElementsAre(AnalyticsFile::FileName, "analytics.old.jsonl", "lock"));
     for (const std::string& name : folder.Names()) EXPECT_LE(data.Size(name), AnalyticsFile::MaxBytes);
     std::istringstream lines(folder.Read(AnalyticsFile::FileName));
     nlohmann::json last;
@@ -103,18 +103,19 @@ TEST_F(DataFolderTest, TheAnalyticsFileStaysBoundedAndWhole) {
 
 TEST_F(DataFolderTest, AFolderDeletedWhileTheGameRunsIsMadeAgainAtTheNextWrite) {
     const std::vector<std::pair<const char*, std::function<bool()>>> writes = {
-        {"replace", [&] { return data.Write("save", "2", "_save"); }},
-        {"append", [&] { return data.Append("events", "2"); }},
+        {"save", [&] { return data.Write("save", "2", "_save"); }},
+        {"events", [&] { return data.Append("events", "2"); }},
     };
-    for (const auto& [kind, write] : writes) {
-        SCOPED_TRACE(kind);
+    for (const auto& [written, write] : writes) {
+        SCOPED_TRACE(written);
         ASSERT_TRUE(data.Write("save", "1"));
         std::filesystem::remove_all(folder.path);
         const CapturedLog log;
         EXPECT_TRUE(write());
-        EXPECT_THAT(folder.Names(), SizeIs(1));
+        EXPECT_THAT(folder.Names(), UnorderedElementsAre(written, "lock"));
         EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("made again")));
         EXPECT_THAT(log.errors, IsEmpty());
+        EXPECT_THROW(FolderLock{folder.path}, std::runtime_error) << "the lock went with the folder";
     }
 }
 

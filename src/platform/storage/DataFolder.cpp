@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <random>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
 
@@ -58,7 +59,8 @@ std::string RandomIdentifier() {
 
 }  // namespace
 
-DataFolder::DataFolder(fs::path folder, bool syncWrites) : path(std::move(folder)), syncWrites(syncWrites) {
+DataFolder::DataFolder(fs::path folder, bool syncWrites)
+    : path(std::move(folder)), lock(path), syncWrites(syncWrites) {
     if (path.empty()) return;
     std::error_code error;
     fs::create_directories(path, error);
@@ -124,6 +126,12 @@ bool DataFolder::MadeAgain(std::error_code error) {
     fs::create_directories(path, made);
     if (made) return false;
     Log::Warning("The data folder {} was gone and is made again", path.string());
+    // Its lock went with it.
+    try {
+        lock = FolderLock(path);
+    } catch (const std::runtime_error& taken) {
+        Log::Warning("{}", taken.what());
+    }
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/storage/FolderLock.h"
+
 namespace ragtag {
 
 /// Files are named without a path. A failure is logged and reported as false or nothing; none throws.
@@ -13,8 +15,9 @@ class DataFolder {
 public:
     /// No folder at all: nothing is found, and writes succeed without a trace.
     DataFolder() = default;
-    /// Makes the folder if it is missing, and again at a write after it was deleted. Without `syncWrites` a
-    /// write survives a kill but not a power cut.
+    /// Makes the folder if it is missing, and again at a write after it was deleted. Holds its lock, and
+    /// throws `std::runtime_error` while another game does. Without `syncWrites` a write survives a kill but
+    /// not a power cut.
     DataFolder(std::filesystem::path folder, bool syncWrites);
 
     /// The user's folder for this game: $XDG_DATA_HOME/ragtag, else ~/.local/share/ragtag.
@@ -48,6 +51,7 @@ private:
     bool MadeAgain(std::error_code error);
 
     std::filesystem::path path;
+    FolderLock lock;
     bool syncWrites = false;
     std::string deviceId;
     /// A full or read-only disk fails every write alike, and the log needs to say so only once.
