@@ -48,9 +48,10 @@ void DescribeOptions(CLI::App& commandLine, Options& options) {
 
 void Play(const Options& options) {
     Application application(std::random_device{}());
+    // First, so that a game whose data folder is taken never opens a window.
+    Platform::Current().Launch(options.platform);
     Window window(options.window);
     Mixer().SetDevice(OpenSoundCard(Mixer().Library()));
-    Platform::Current().Launch(options.platform);
     RegisterContent();
     Scene::LoadAsync(std::string(SceneLoadManager::nameSceneSpl));
     window.Run(application);

@@ -1,6 +1,6 @@
 #!/bin/bash
 # The real program from outside: its options, its exit codes and how it quits. Needs no display.
-ragtag=$1
+ragtag=$1 playtest=$2
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
@@ -8,11 +8,11 @@ export SDL_AUDIODRIVER=dummy
 cd "$folder" || exit 1
 failed=0
 
-# expect <exit code> <text of the one line printed> <options...>
+# [dir=FOLDER] expect <exit code> <text of the one line printed> <options...>
 expect() {
     local wanted=$1 text=$2
     shift 2
-    output=$("$ragtag" --data-dir data "$@" 2>&1)
+    output=$("$ragtag" --data-dir "${dir:-data}" "$@" 2>&1)
     code=$?
     if [[ $code != "$wanted" || $output != *"$text"* || $output == *$'\n'* ]]; then
         echo "ragtag $* gave $code: $output"
@@ -25,10 +25,21 @@ expect 2 "--no-such-option" --no-such-option
 for size in 1280 0x720 1280x720x3 wide; do expect 2 "not a size" --size "$size"; done
 expect 1 "no display"
 
-# The data folder is made once the window is open, and from then on SIGTERM is a request to quit.
+# The preferences are written once the game runs, and from then on SIGTERM is a request to quit.
 SDL_VIDEODRIVER=offscreen "$ragtag" --data-dir played --size 640x360 --offline &
 game=$!
-while [[ ! -d played ]] && kill -0 "$game" 2>/dev/null; do sleep 0.1; done
+while [[ ! -f played/preferences.json ]] && kill -0 "$game" 2>/dev/null; do sleep 0.1; done
+
+# A second game on the same folder, the robot's included, would write over the first one's progress.
+in_use="the data folder played is in use by another game"
+dir=played expect 1 "ragtag: $in_use"
+output=$("$playtest" level 1 --data-dir played 2>&1)
+code=$?
+if [[ $code != 1 || $output != "playtest: $in_use" ]]; then
+    echo "a second playtest gave $code: $output"
+    failed=1
+fi
+
 kill -TERM "$game"
 wait "$game" || { echo "SIGTERM gave $?"; failed=1; }
 

@@ -73,11 +73,15 @@ ticks() { awk '{ print $14 + $15 }' "$1"; }
 
 show "busiest" bench
 show "campaign" campaign || true
+show "launch" bench --launch
+show "launch promoted" bench --launch --promoted
 
 start_display
 show "window busiest" bench --window --seconds 10
 show "window dark" bench --window --seconds 10 --dark
 show "window home" bench --window --seconds 10 --home
+show "window launch" bench --window --launch
+show "window promoted" bench --window --launch --promoted
 printf '%-16s' "first frame ms"
 for ((launch = 0; launch < launches; ++launch)); do first_frame_milliseconds; done | sort -n | xargs
 printf '%-16s' "idle home %"

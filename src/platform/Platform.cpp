@@ -26,8 +26,10 @@ Platform::Platform()
 Platform& Platform::Current() { return AppLocal<Platform>(); }
 
 void Platform::Launch(const PlatformSettings& settings) {
-    online = !settings.offline;
+    // Lets go of the folder first, should it be the same one.
+    dataFolder = {};
     dataFolder = DataFolder(settings.dataFolder, settings.syncWrites);
+    online = !settings.offline;
     preferences.Load();
     remoteValues = std::make_unique<HttpRemoteValues>(settings.offline ? "" : settings.remoteConfigUrl);
 }

@@ -41,7 +41,8 @@ public:
     /// The running application's platform. Until Launch it keeps nothing on disk.
     static Platform& Current();
 
-    /// Call once, after the application is made and before the start scene loads.
+    /// Call once, after the application is made and before the start scene loads. Throws
+    /// `std::runtime_error` while another game uses the data folder; the lock goes with the application.
     void Launch(const PlatformSettings& settings);
 
     /// Puts a new `T` in one of the members below and hands it back.

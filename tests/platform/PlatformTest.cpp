@@ -2,6 +2,10 @@
 #include "platform/Platform.h"
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <nlohmann/json.hpp>
 
@@ -84,17 +88,59 @@ TEST_F(DataFolderTest, MangledPreferencesAreReadOrKeptAside) {
 TEST_F(DataFolderTest, TheAnalyticsFileStaysBoundedAndWhole) {
     AnalyticsFile analytics(data);
     analytics.LogEvent("before consent", {});
-    EXPECT_THAT(folder.Names(), IsEmpty());
+    EXPECT_THAT(folder.Names(), ElementsAre("lock"));
 
     analytics.EnableCollection();
     for (std::int64_t i = 0; i < 2000; ++i)
         analytics.LogEvent("filler", {{"text", std::string(1000, 'x')}, {"i", i}});
-    EXPECT_THAT(folder.Names(), SizeIs(2));
+    EXPECT_THAT(folder.Names(), ElementsAre(AnalyticsFile::FileName, "analytics.old.jsonl", "lock"));
     for (const std::string& name : folder.Names()) EXPECT_LE(data.Size(name), AnalyticsFile::MaxBytes);
     std::istringstream lines(folder.Read(AnalyticsFile::FileName));
     nlohmann::json last;
     for (std::string line; std::getline(lines, line);) last = nlohmann::json::parse(line);
     EXPECT_EQ(last["params"]["i"], 1999);
+}
+
+TEST_F(DataFolderTest, AFolderDeletedWhileTheGameRunsIsMadeAgainAtTheNextWrite) {
+    const std::vector<std::pair<const char*, std::function<bool()>>> writes = {
+        {"save", [&] { return data.Write("save", "2", "_save"); }},
+        {"events", [&] { return data.Append("events", "2"); }},
+    };
+    for (const auto& [written, write] : writes) {
+        SCOPED_TRACE(written);
+        ASSERT_TRUE(data.Write("save", "1"));
+        std::filesystem::remove_all(folder.path);
+        const CapturedLog log;
+        EXPECT_TRUE(write());
+        EXPECT_THAT(folder.Names(), UnorderedElementsAre(written, "lock"));
+        EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("made again")));
+        EXPECT_THAT(log.errors, IsEmpty());
+        EXPECT_THROW(FolderLock{folder.path}, std::runtime_error) << "the lock went with the folder";
+    }
+}
+
+TEST(FolderLock, KeepsASecondGameOutUntilTheFirstEndsHoweverItEnds) {
+    const TemporaryFolder folder;
+    int taken[2];
+    ASSERT_EQ(pipe(taken), 0);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        const FolderLock lock(folder.path);
+        if (write(taken[1], "!", 1) != 1) _exit(1);
+        pause();
+    }
+    char signal = 0;
+    ASSERT_EQ(read(taken[0], &signal, 1), 1);
+    EXPECT_THAT([&] { FolderLock second(folder.path); },
+                ThrowsMessage<std::runtime_error>("the data folder " + folder.path.string() +
+                                                  " is in use by another game"));
+
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    close(taken[0]);
+    close(taken[1]);
+    EXPECT_TRUE(FolderLock(folder.path).IsHeld());
 }
 
 }  // namespace

@@ -60,7 +60,9 @@ void GameHarness::Launch() {
     Viewport::Get() = settings.size;
 
     Platform& platform = Platform::Current();
-    platform.Launch({.dataFolder = settings.dataFolder, .syncWrites = false});
+    platform.Launch({.dataFolder = settings.dataFolder,
+                     .syncWrites = false,
+                     .remoteConfigUrl = settings.remoteConfigUrl});
     clock = &Platform::Replace<ManualClock>(platform.clock);
     clock->now = now;
     Platform::Replace<AnalyticsRecorder>(platform.analytics, events);

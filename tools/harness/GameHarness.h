@@ -30,6 +30,8 @@ struct HarnessSettings {
     Viewport size{1280, 720};
     /// The game's own ad cards instead of `ScriptedAds`.
     bool houseAds = false;
+    /// Empty fetches nothing.
+    std::string remoteConfigUrl{};
 };
 
 struct LevelSetup {

@@ -37,7 +37,13 @@ Playtest::Playtest(HarnessSettings wanted) : settings(std::move(wanted)), dice(~
         const bool isError = level == LogLevel::Error || line.starts_with("Error when PostEvent");
         if (isError && ++errors <= MostErrorsPrinted) fmt::print(stderr, "error: {}\n", line);
     });
-    NewGame(settings);
+    try {
+        NewGame(settings);
+    } catch (...) {
+        // Such as a data folder that another game holds: the sink must not outlive this.
+        Log::SetSink({});
+        throw;
+    }
 }
 
 GameHarness& Playtest::NewGame(HarnessSettings other) {

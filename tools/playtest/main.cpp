@@ -74,8 +74,15 @@ void AddGallery(CommandLine& commandLine) {
 void AddBench(CommandLine& commandLine) {
     auto [verb, options] = commandLine.AddVerb("bench", "What a frame costs in the busiest scene", RunBench);
     auto* dark = verb.add_flag("--dark", options.dark, "The same scene with the lights out");
-    verb.add_flag("--home", options.home, "The home screen instead")->excludes(dark);
+    auto* home = verb.add_flag("--home", options.home, "The home screen instead")->excludes(dark);
     verb.add_flag("--window", options.window, "In a window and in real time, for the frame rate");
+    auto* launch =
+        verb.add_flag("--launch", options.launch,
+                      "A second launch into the home screen (8 s), in real time, for its longest frame")
+            ->excludes(dark)
+            ->excludes(home);
+    verb.add_flag("--promoted", options.promoted, "With a promoted game's picture in that launch")
+        ->needs(launch);
     verb.add_option("--seconds", options.seconds, "How long to measure (60)")->check(CLI::Range(1, 3600));
 }
 

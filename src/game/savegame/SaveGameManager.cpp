@@ -28,6 +28,15 @@ struct LoadGameDictionary {
 
 DataFolder& Folder() { return Platform::Current().dataFolder; }
 
+/// A new identifier is made only for a folder without a save: it could not read what a lost one scrambled.
+const std::string& Key() {
+    const auto isThere = [](const std::string& name) {
+        return Folder().Exists(name) || Folder().Exists("_" + name);
+    };
+    return Folder().DeviceId(/*mayMakeOne=*/!isThere(SaveGameManager::MANDATORY_SAVE_NAME) &&
+                             !isThere(SaveGameManager::OPTIONAL_SAVE_NAME));
+}
+
 }  // namespace
 
 SaveGameManager::SaveGameManager()
@@ -82,7 +91,7 @@ void SaveGameManager::Group::Save(bool keepBackup) {
 void SaveGameManager::Group::Load() {
     // Without the key the files would look like garbage and be set aside, and a key that turns up later
     // would scramble a new player over them. The data folder has logged why there is none.
-    keyless = Folder().DeviceId().empty();
+    keyless = Key().empty();
     if (keyless) {
         Log::Warning("{} is neither read nor written without the device identifier; this run starts afresh",
                      (Folder().Path() / file.Name()).string());
@@ -92,15 +101,16 @@ void SaveGameManager::Group::Load() {
 
 bool SaveGameManager::Group::SaveToFile(std::string bytes, bool keepBackup) {
     // A file written without the identifier could not be read back.
-    const std::string& deviceId = Folder().DeviceId();
-    if (keyless || deviceId.empty()) return false;
+    if (keyless) return false;
+    const std::string& deviceId = Key();
+    if (deviceId.empty()) return false;
     SimpleEncrypt(bytes, deviceId);
     return file.Write(bytes, keepBackup);
 }
 
 bool SaveGameManager::Group::LoadFromFile() {
     return file.Load([this](std::string bytes) {
-        SimpleEncrypt(bytes, Folder().DeviceId());
+        SimpleEncrypt(bytes, Key());
         return HandOut(bytes);
     });
 }

@@ -9,7 +9,8 @@ namespace ragtag::ResetTimer {
 /// The text to store when a timer starts: the local time now.
 std::string Stamp();
 
-/// Never negative. A stamp that is empty or unreadable leaves 0.
+/// Never negative and never more than the period. A stamp that is empty, unreadable or later than now
+/// leaves 0.
 float SecondsLeft(std::string_view stamp, int periodHours);
 
 /// Whether a second or less is left.

@@ -71,6 +71,7 @@ private:
                 result == CURLE_WRITE_ERROR ? "the answer is too long" : curl_easy_strerror(result);
             response.body.clear();
         }
+        if (response.error.empty() && request.digest && !stop.stop_requested()) request.digest(response);
         done = true;
     }
 

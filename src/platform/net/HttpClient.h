@@ -3,18 +3,11 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace ragtag {
-
-struct HttpRequest {
-    /// Only http and https are followed, redirects included.
-    std::string url;
-    /// A longer answer fails, as does one that takes longer than `timeout` in all.
-    std::size_t maxBytes;
-    std::chrono::milliseconds timeout;
-};
 
 struct HttpResponse {
     /// Empty when the request succeeded.
@@ -22,6 +15,18 @@ struct HttpResponse {
     /// The HTTP status, or 0 when no answer came.
     int status = 0;
     std::string body{};
+};
+
+struct HttpRequest {
+    /// Only http and https are followed, redirects included.
+    std::string url;
+    /// A longer answer fails, as does one that takes longer than `timeout` in all.
+    std::size_t maxBytes;
+    std::chrono::milliseconds timeout;
+    /// Work on an answer without error that the background does before handing the answer over, such as
+    /// decoding a picture, so that the main thread never waits for it. It may keep references to whatever
+    /// outlives the transfer.
+    std::function<void(const HttpResponse&)> digest{};
 };
 
 /// A request under way. Destroying it gives the request up without waiting for the server.

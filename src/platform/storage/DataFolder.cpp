@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <random>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
 
@@ -40,6 +41,16 @@ std::error_code WriteBytes(const fs::path& file, std::string_view bytes, int mod
     return error;
 }
 
+/// Until the folder is synced too, a power cut may bring back the old name and with it the old content.
+std::error_code SyncFolder(const fs::path& folder) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return LastSystemError();
+    std::error_code error;
+    if (::fsync(descriptor) != 0) error = LastSystemError();
+    ::close(descriptor);
+    return error;
+}
+
 /// Not drawn from the game's seeded source: two installs must differ, and a run must not depend on it.
 std::string RandomIdentifier() {
     std::random_device entropy;
@@ -48,7 +59,8 @@ std::string RandomIdentifier() {
 
 }  // namespace
 
-DataFolder::DataFolder(fs::path folder, bool syncWrites) : path(std::move(folder)), syncWrites(syncWrites) {
+DataFolder::DataFolder(fs::path folder, bool syncWrites)
+    : path(std::move(folder)), lock(path), syncWrites(syncWrites) {
     if (path.empty()) return;
     std::error_code error;
     fs::create_directories(path, error);
@@ -93,15 +105,35 @@ bool DataFolder::Write(const std::string& name, std::string_view bytes, const st
     if (path.empty()) return true;
     const fs::path temporary = path / (name + ".new");
     std::error_code error = WriteBytes(temporary, bytes, O_TRUNC, syncWrites);
+    if (MadeAgain(error)) error = WriteBytes(temporary, bytes, O_TRUNC, syncWrites);
     if (!error && !backupName.empty() && Exists(name)) fs::rename(path / name, path / backupName, error);
     if (!error) fs::rename(temporary, path / name, error);
+    if (!error && syncWrites) error = SyncFolder(path);
     if (error) ::unlink(temporary.c_str());
     if (!error && afterWrite) afterWrite(name);
     return Report(name, error);
 }
 
 bool DataFolder::Append(const std::string& name, std::string_view bytes) {
-    return path.empty() || Report(name, WriteBytes(path / name, bytes, O_APPEND, false));
+    if (path.empty()) return true;
+    std::error_code error = WriteBytes(path / name, bytes, O_APPEND, false);
+    if (MadeAgain(error)) error = WriteBytes(path / name, bytes, O_APPEND, false);
+    return Report(name, error);
+}
+
+bool DataFolder::MadeAgain(std::error_code error) {
+    std::error_code made;
+    if (error != std::errc::no_such_file_or_directory || fs::exists(path, made)) return false;
+    fs::create_directories(path, made);
+    if (made) return false;
+    Log::Warning("The data folder {} was gone and is made again", path.string());
+    // Its lock went with it.
+    try {
+        lock = FolderLock(path);
+    } catch (const std::runtime_error& taken) {
+        Log::Warning("{}", taken.what());
+    }
+    return true;
 }
 
 bool DataFolder::Rename(const std::string& name, const std::string& newName) {
@@ -120,13 +152,20 @@ bool DataFolder::SetAside(const std::string& name) {
     return true;
 }
 
-const std::string& DataFolder::DeviceId() {
+const std::string& DataFolder::DeviceId(bool mayMakeOne) {
     if (!deviceId.empty()) return deviceId;
-    if (Exists(DeviceIdFile)) {
+    const bool found = Exists(DeviceIdFile);
+    if (found) {
         const std::optional<std::string> text = Read(DeviceIdFile);
         if (!text) return deviceId;
-        deviceId = text->substr(0, text->find_first_of("\r\n"));
-        if (!deviceId.empty() || (!text->empty() && !SetAside(DeviceIdFile))) return deviceId;
+        const std::string line = text->substr(0, text->find_first_of("\r\n"));
+        if (line.find_first_not_of(" \t") != std::string::npos) return deviceId = line;
+    }
+    // What the lost identifier scrambled, no new one can read, and the old one may yet be put back.
+    if (!mayMakeOne) {
+        Log::Error("{} {}, and the files that it scrambled cannot be read without it",
+                   (path / DeviceIdFile).string(), found ? "holds no identifier" : "is missing");
+        return deviceId;
     }
     // An identifier that could not be stored must not be used: no later run could read what it scrambled.
     const std::string made = RandomIdentifier();

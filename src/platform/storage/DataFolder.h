@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/storage/FolderLock.h"
+
 namespace ragtag {
 
 /// Files are named without a path. A failure is logged and reported as false or nothing; none throws.
@@ -14,7 +16,9 @@ class DataFolder {
 public:
     /// No folder at all: nothing is found, and writes succeed without a trace.
     DataFolder() = default;
-    /// Makes the folder if it is missing. Without `syncWrites` a write survives a kill but not a power cut.
+    /// Makes the folder if it is missing, and again at a write after it was deleted. Holds its lock, and
+    /// throws `std::runtime_error` while another game does. Without `syncWrites` a write survives a kill but
+    /// not a power cut.
     DataFolder(std::filesystem::path folder, bool syncWrites);
 
     /// The user's folder for this game: $XDG_DATA_HOME/ragtag, else ~/.local/share/ragtag.
@@ -41,14 +45,18 @@ public:
     /// Moves a file that cannot be used out of the way, under a name that no other file has.
     bool SetAside(const std::string& name);
 
-    /// The first line of the file "device-id", which is made at random when there is none. Empty while that
-    /// file can be neither read nor made; asked again every time until then.
-    const std::string& DeviceId();
+    /// The first line of the file "device-id". A file that is missing or blank is made at random, but only
+    /// `mayMakeOne`: never while a file scrambled with the old identifier is there. Empty while there is no
+    /// identifier that may be used; asked again every time until then.
+    const std::string& DeviceId(bool mayMakeOne);
 
 private:
     bool Report(const std::string& name, std::error_code error);
+    /// Whether the write failed only because the folder had been deleted, and the folder is there again.
+    bool MadeAgain(std::error_code error);
 
     std::filesystem::path path;
+    FolderLock lock;
     bool syncWrites = false;
     std::string deviceId;
     /// A full or read-only disk fails every write alike, and the log needs to say so only once.

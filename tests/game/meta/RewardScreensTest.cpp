@@ -149,8 +149,9 @@ TEST_F(RewardScreensTest, TheFreeSpinFollowsTheWallClock) {
     for (const auto& [stamp, label] : {Case{"", "Ready"},
                                        {"last Tuesday", "Ready"},
                                        {"2031-02-28 21:00:00", "Ready"},
-                                       {"2031-02-28 23:00:00", "02:00:00"},
-                                       {"2031-03-01 07:00:00", "10:00:00"}}) {
+                                       // From a clock that ran ahead: never a wait longer than the period.
+                                       {"2031-03-01 07:00:00", "Ready"},
+                                       {"2031-02-28 23:00:00", "02:00:00"}}) {
         CanvasManager::PopAllLayer(eUILayer::Popup);
         SetClock(2031y / March / 1, 1h);
         Data().SetTimeSpin(stamp);
@@ -159,7 +160,7 @@ TEST_F(RewardScreensTest, TheFreeSpinFollowsTheWallClock) {
     }
     game.Run(1);
     EXPECT_FALSE(CanTap("FREE SPIN"));
-    game.Clock().Advance(10h - 5s);
+    game.Clock().Advance(2h - 5s);
     game.Run(5);
     EXPECT_TRUE(CanTap("FREE SPIN"));
 }
@@ -261,9 +262,9 @@ TEST_F(RewardScreensTest, TheBoardIsClearedWhenItsPeriodEndsOnTheWallClock) {
     Open(GlobalUIInfo::PersonalPopup);
     game.Tap("Flip card 1");
     game.Run(1);
-    SetClock(2030y / December / 31, 10h - 1min);
+    SetClock(2030y / December / 31, 22h - 1min);
     Reopen(GlobalUIInfo::PersonalPopup);
-    EXPECT_THAT(game.Texts(), Contains(StartsWith("New cards in 22:0")));
+    EXPECT_THAT(game.Texts(), Contains(StartsWith("New cards in 10:0")));
 
     SetClock(2031y / January / 1, 8h - 10s);
     Reopen(GlobalUIInfo::PersonalPopup);
@@ -274,11 +275,15 @@ TEST_F(RewardScreensTest, TheBoardIsClearedWhenItsPeriodEndsOnTheWallClock) {
     EXPECT_THAT(Data().ListPersonalItemData(), testing::IsEmpty());
     EXPECT_EQ(Data().TimeResetPersonal(), "");
 
-    game.Tap("Flip card 1");
-    game.Run(1);
-    Data().SetTimeResetPersonal("31/12/2030");
-    Reopen(GlobalUIInfo::PersonalPopup);
-    EXPECT_TRUE(CanTap("Flip card 1")) << "an unreadable time is due";
+    // Neither an unreadable time nor one from a clock that ran ahead keeps the board for longer than its
+    // period.
+    for (const char* stamp : {"31/12/2030", "2031-01-02 08:00:00"}) {
+        game.Tap("Flip card 1");
+        game.Run(1);
+        Data().SetTimeResetPersonal(stamp);
+        Reopen(GlobalUIInfo::PersonalPopup);
+        EXPECT_TRUE(CanTap("Flip card 1")) << stamp;
+    }
 }
 
 TEST_F(RewardScreensTest, TheWeekOfGiftsPaysOnceADayAcrossAYearsEnd) {

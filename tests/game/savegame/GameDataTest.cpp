@@ -123,14 +123,20 @@ TEST_F(GameDataTest, SquadPricesFollowTheOwnedHeroes) {
     EXPECT_NEAR(GameConfiguration::PriceShopItemIngame(ItemIngameType::RocketRain, false), dear * 0.8, 1);
 }
 
-TEST_F(GameDataTest, AResetTimerIsDueInItsLastSecondOrWhenUnreadable) {
+TEST_F(GameDataTest, AResetTimerIsDueInItsLastSecondOrWhenUnreadableOrLaterThanNow) {
     const std::string stamp = ResetTimer::Stamp();
     Clock().Advance(4h - 2s);
     EXPECT_EQ(ResetTimer::SecondsLeft(stamp, 4), 2);
     EXPECT_FALSE(ResetTimer::IsDue(stamp, 4));
+    const std::string justStarted = ResetTimer::Stamp();
+    EXPECT_EQ(ResetTimer::SecondsLeft(justStarted, 4), 4 * 3600);
     Clock().Advance(1s);
     for (const std::string& due : {stamp, std::string(), std::string("15/06/2030 12:00")})
         EXPECT_TRUE(ResetTimer::IsDue(due, 4)) << due;
+
+    // A clock that ran ahead is put right: what it stamped must not lock the feature for months.
+    Clock().Advance(-9603h);
+    EXPECT_EQ(ResetTimer::SecondsLeft(justStarted, 4), 0);
 }
 
 }  // namespace

@@ -155,20 +155,17 @@ TEST_F(SaveFileTest, ADamagedMainFileFallsBackAndNeverBecomesTheBackup) {
 }
 
 TEST_F(SaveFileTest, FilesThatThisDeviceCannotReadAreKeptAndANewPlayerStarts) {
-    for (const char* identifier : {"another device\n", "\n", ""}) {
-        SCOPED_TRACE(identifier);
-        PlayAndQuit();
-        const std::string main = folder.Read(SaveFile), backup = folder.Read(BackupFile);
-        folder.Write("device-id", identifier);
-        const CapturedLog log;
-        Launch();
-        EXPECT_EQ(Data().Coin(), 150);
-        EXPECT_THAT(log.errors, ElementsAre(HasSubstr("starting afresh")));
+    PlayAndQuit();
+    const std::string main = folder.Read(SaveFile), backup = folder.Read(BackupFile);
+    folder.Write("device-id", "another device\n");
+    const CapturedLog log;
+    Launch();
+    EXPECT_EQ(Data().Coin(), 150);
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("starting afresh")));
 
-        std::vector<std::string> kept;
-        for (const std::string& name : folder.Names()) kept.push_back(folder.Read(name));
-        EXPECT_THAT(kept, IsSupersetOf({main, backup}));
-    }
+    std::vector<std::string> kept;
+    for (const std::string& name : folder.Names()) kept.push_back(folder.Read(name));
+    EXPECT_THAT(kept, IsSupersetOf({main, backup}));
 }
 
 /// For a longer run, add --gtest_shuffle --gtest_repeat=N: every repetition draws from another seed.
@@ -206,26 +203,51 @@ TEST_F(SaveFileTest, WhateverTheFilesHoldTheGameLoadsSomethingPlayableAndLosesNo
     }
 }
 
-TEST_F(SaveFileTest, AnIdentifierThatCannotBeReadTouchesNoSaveFile) {
-    PlayAndQuit();
-    const std::string identifier = folder.Read("device-id");
-    std::filesystem::remove(folder.path / "device-id");
-    std::filesystem::create_directory(folder.path / "device-id");
-    const std::set<std::string> names = folder.Names();
-    {
-        const CapturedLog log;
-        Launch();
-        Data().SetCoin(5);
-        Quit();
-        EXPECT_THAT(log.errors, Contains(HasSubstr("device-id")));
-        EXPECT_THAT(log.warnings, Contains(HasSubstr("without the device identifier")));
-    }
-    EXPECT_EQ(folder.Names(), names);
+TEST_F(SaveFileTest, WithoutAUsableIdentifierNoSaveFileIsTouchedNorANewIdentifierMade) {
+    const std::filesystem::path idFile = folder.path / "device-id";
+    const std::vector<std::pair<const char*, std::function<void()>>> losses = {
+        {"unreadable", [&] { std::filesystem::remove(idFile), std::filesystem::create_directory(idFile); }},
+        {"emptied", [&] { folder.Write("device-id", ""); }},
+        {"blank", [&] { folder.Write("device-id", " \n\n"); }},
+        {"deleted", [&] { std::filesystem::remove(idFile); }},
+    };
+    for (const auto& [loss, lose] : losses) {
+        SCOPED_TRACE(loss);
+        PlayAndQuit();
+        const std::string identifier = folder.Read("device-id");
+        lose();
+        const std::set<std::string> names = folder.Names();
+        const std::string main = folder.Read(SaveFile), backup = folder.Read(BackupFile),
+                          lost = folder.Read("device-id");
+        {
+            const CapturedLog log;
+            Launch();
+            EXPECT_EQ(Data().Coin(), 150);
+            Data().SetCoin(5);
+            Quit();
+            EXPECT_THAT(log.errors, Contains(HasSubstr("device-id")));
+            EXPECT_THAT(log.warnings, Contains(HasSubstr("without the device identifier")));
+        }
+        EXPECT_EQ(folder.Names(), names);
+        EXPECT_EQ(folder.Read(SaveFile), main);
+        EXPECT_EQ(folder.Read(BackupFile), backup);
+        EXPECT_EQ(folder.Read("device-id"), lost);
 
-    std::filesystem::remove(folder.path / "device-id");
-    folder.Write("device-id", identifier);
+        std::filesystem::remove_all(idFile);
+        folder.Write("device-id", identifier);
+        Launch();
+        EXPECT_EQ(Data().Coin(), 2000);
+    }
+
+    // Where there is no save to lose, a blank identifier is replaced.
+    Quit();
+    for (const std::string& name : {SaveFile, BackupFile}) std::filesystem::remove(folder.path / name);
+    folder.Write("device-id", "\n");
     Launch();
-    EXPECT_EQ(Data().Coin(), 2000);
+    Data().SetCoin(7);
+    Launch();
+    EXPECT_EQ(Data().Coin(), 7);
+    EXPECT_THAT(folder.Read("device-id"), SizeIs(33));
 }
 
 TEST_F(SaveFileTest, AFullDiskKeepsBothFilesAndTheNextChangeIsWritten) {

@@ -1,17 +1,20 @@
 #include "playtest/verbs/Bench.h"
 
 #include <ctime>
+#include <thread>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Frame.h"
 #include "engine/scene/Scene.h"
+#include "game/services/promotion/MoreGameFullManager.h"
 #include "platform/window/Window.h"
 #include "playtest/Arena.h"
 #include "playtest/Playtest.h"
 #include "playtest/bench/AllocationCount.h"
 #include "playtest/bench/BusiestScene.h"
 #include "playtest/bench/Memory.h"
+#include "playtest/bench/PromotionServer.h"
 #include "playtest/bench/Samples.h"
 
 namespace ragtag {
@@ -20,6 +23,8 @@ namespace {
 constexpr int FramesPerSecond = 60;
 constexpr int WarmUpSeconds = 20;
 constexpr int HomeLevel = 12;
+/// The splash's logo, the promoted game's panel over the main scene as it loads, and the home screen.
+constexpr int LaunchSeconds = 8;
 
 double Milliseconds(clockid_t clock) {
     timespec time{};
@@ -130,9 +135,60 @@ void Bench::MeasureWindow() {
     playtest.Report("peak_mb", Tenths(PeakMegabytes()));
 }
 
+/// Without a window, each step is paced as a window would pace it, so that a download takes as many frames
+/// as it would for a player; what is measured is the step and the listing of its quads. In a window it is
+/// the time between frames, with drawing and the upload of new pictures to the graphics card.
+Samples LaunchFrames(GameHarness& game, bool inWindow) {
+    const size_t count = static_cast<size_t>(LaunchSeconds) * FramesPerSecond;
+    Samples frames(count);
+    if (inWindow) {
+        Window window({});
+        Mixer().SetDevice(OpenSoundCard(Mixer().Library()));
+        double last = 0;
+        Entity& listener = Scene::SurvivingRoot().AddChild("Bench");
+        Application::FrameEnded().Add(listener, [&] {
+            const double now = Milliseconds(CLOCK_MONOTONIC);
+            if (last > 0) frames.Add(now - last);
+            if (frames.Count() == count) window.Close();
+            last = now;
+        });
+        window.Run(game.App());
+        Application::FrameEnded().Remove(listener);
+        return frames;
+    }
+    DrawList list;
+    const auto start = std::chrono::steady_clock::now();
+    for (size_t frame = 0; frame < count; ++frame) {
+        std::this_thread::sleep_until(start + frame * std::chrono::microseconds(1'000'000 / FramesPerSecond));
+        const double before = Milliseconds(CLOCK_MONOTONIC);
+        game.Step();
+        DrawFrame(list);
+        frames.Add(Milliseconds(CLOCK_MONOTONIC) - before);
+    }
+    return frames;
+}
+
+void MeasureLaunch(Playtest& playtest, const BenchOptions& options) {
+    std::optional<PromotionServer> server;
+    HarnessSettings settings = playtest.Settings();
+    if (options.promoted) settings.remoteConfigUrl = server.emplace().ConfigUrl();
+    GameHarness& game = playtest.NewGame(settings);
+    // The panel is never shown at the very first launch.
+    game.OpenHome(HomeLevel);
+    game.Relaunch();
+
+    const Samples frames = LaunchFrames(game, options.window);
+    playtest.Report("launch_frame_ms_max", Tenths(frames.Max()));
+    playtest.Report("launch_frame_ms_p99", Tenths(frames.Percentile(99)));
+    playtest.Report("launch_frame_ms_median", Tenths(frames.Median()));
+    playtest.Report("promoted_shown", Scene::FindFirst<MoreGameFullManager>() != nullptr);
+    if (server) playtest.Report("picture_kb", server->PictureBytes() / 1024);
+}
+
 }  // namespace
 
 void RunBench(Playtest& playtest, const BenchOptions& options) {
+    if (options.launch) return MeasureLaunch(playtest, options);
     Bench bench(playtest, options);
     options.window ? bench.MeasureWindow() : bench.MeasureFrames();
     bench.ReportFight();

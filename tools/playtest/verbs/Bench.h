@@ -13,6 +13,10 @@ struct BenchOptions {
     int seconds = 60;
     /// Runs the game's own loop in a window, in real time and with sound.
     bool window = false;
+    /// A second launch from the splash into the home screen, for its longest frame.
+    bool launch = false;
+    /// In that launch, a promoted game's picture comes from a server and is shown.
+    bool promoted = false;
 };
 
 void RunBench(Playtest& playtest, const BenchOptions& options);

@@ -70,12 +70,16 @@ Routine MoregameManager::DownloadPicture(std::string url) {
         Log::Error("The promoted game's picture is ignored: its address is not http or https");
         co_return;
     }
-    const std::unique_ptr<HttpTransfer> transfer =
-        Platform::Current().http->Get({url, MaxPictureBytes, PictureTimeout});
+    // Decoded in the background: a large picture would hold up several frames of the screen behind it. The
+    // transfer goes first, and waits for its worker, if the routine ends early.
+    std::shared_ptr<const Sprite> decoded;
+    const std::unique_ptr<HttpTransfer> transfer = Platform::Current().http->Get(
+        {url, MaxPictureBytes, PictureTimeout,
+         [&decoded](const HttpResponse& answer) { decoded = DecodePicture(answer.body, MaxPictureSide); }});
     co_await Until([&transfer] { return transfer->Response() != nullptr; });
 
     const HttpResponse& response = *transfer->Response();
-    if (response.error.empty()) featureImage = DecodePicture(response.body, MaxPictureSide);
+    featureImage = std::move(decoded);
     if (featureImage) {
         Log::Info("Moregame full loaded");
     } else if (response.error.empty()) {
