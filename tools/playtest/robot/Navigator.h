@@ -11,16 +11,19 @@ class Navigator {
 public:
     explicit Navigator(Habits habits) : habits(habits) {}
 
-    /// Which way to walk: of length 1, or zero to stay. `isFighting` keeps it to what is close at hand.
-    Vec2 Heading(const Sight& sight, Vec2 from, bool isFighting);
-
-private:
     struct Route {
         Lure goal;
         /// The last one first.
         std::vector<Vec2> corners;
         float length = 0;
     };
+
+    /// Which way to walk: of length 1, or zero to stay. `isFighting` keeps it to what is close at hand.
+    Vec2 Heading(const Sight& sight, Vec2 from, bool isFighting);
+    /// What it is making for at the moment, if anything.
+    const std::optional<Route>& CurrentRoute() const { return route; }
+
+private:
     struct Errand {
         Vec2 position;
         float secondsSpent = 0;

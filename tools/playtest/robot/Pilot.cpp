@@ -78,6 +78,7 @@ void Pilot::Act(const Sight& sight, const Formation& squad) {
         std::ranges::any_of(sight.boxes, [&](Vec2 box) { return HasClearShot(squad.leader, box, BoxRange); });
     Input::SetKey(Key::Space, !sight.enemies.empty() || hasBoxInRange);
 
+    leader = squad.leader;
     if (isFighting && IsDistracted()) return;
     const Vec2 heading = navigator.Heading(sight, squad.leader, isFighting);
     step = habits.standsStill ? heading : ChooseStep(sight, ReactionSeconds, squad, heading, step);

@@ -17,6 +17,10 @@ public:
     void Play();
     static void LetGo();
 
+    /// Where it thought the squad was at its last look, and where it was going from there.
+    Vec2 Leader() const { return leader; }
+    const Navigator& Plans() const { return navigator; }
+
 private:
     void Act(const Sight& sight, const Formation& squad);
     bool IsDistracted();
@@ -29,6 +33,7 @@ private:
     std::deque<Sight> unheeded;
     int frame = 0;
     Vec2 step;
+    Vec2 leader;
     double distractedUntil = 0;
     double nextItemAt = 0;
 };

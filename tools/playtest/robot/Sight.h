@@ -18,9 +18,11 @@ struct SeenEnemy {
     bool facesLeft;
 };
 
+RAGTAG_ENUM(LureKind, Gate, Mission, Zombies, Teammate, Crate, Prize, AdPrize, Health, Coin)
+
 /// Something worth walking to.
 struct Lure {
-    enum class Kind { Gate, Mission, Zombies, Teammate, Crate, Prize, AdPrize, Health, Coin };
+    using Kind = LureKind;
 
     Kind kind;
     Vec2 position;
