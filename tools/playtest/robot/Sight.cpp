@@ -128,10 +128,10 @@ std::optional<Formation> FeelFormation(const CharacterZombieBase* watched) {
     const Vec2 middle = level.PosCentralCharacter();
     // Only compared until it is found among the living, since it may be gone.
     const auto kept = std::ranges::find(level.listPlayerAlive, watched, &Ref<CharacterZombieBase>::Get);
-    const CharacterZombieBase* leader =
-        kept != level.listPlayerAlive.end() && Distance((*kept)->Position(), middle) <= NearTheMiddle
-            ? watched
-            : Nearest(level.listPlayerAlive, middle);
+    const CharacterZombieBase* leader = watched && kept != level.listPlayerAlive.end() &&
+                                                Distance(watched->Position(), middle) <= NearTheMiddle
+                                            ? watched
+                                            : Nearest(level.listPlayerAlive, middle);
     if (!leader) return std::nullopt;
     Formation formation{leader, leader->Position(), {}};
     for (const auto& member : level.listPlayerAlive) {
