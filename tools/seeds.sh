@@ -5,13 +5,14 @@
 #
 #   tools/seeds.sh COUNT [--ads] [--first SEED] [--jobs N] [--to LEVEL] [--playtest PATH] [--out DIR]
 #
-# Seeds are drawn at random unless --first is given, in which case they run from it upwards. Each run leaves
-# its CSV and its errors in the output folder, and a run that gets stuck leaves pictures of where.
+# Seeds are drawn at random unless --first is given, in which case they run from it upwards. Four run at a
+# time unless --jobs says otherwise. Each leaves its CSV and its errors in the output folder (a temporary one
+# unless --out says otherwise), and one that gets stuck leaves pictures of where.
 set -euo pipefail
 
 count=${1:?"usage: $0 COUNT [--ads] [--first SEED] [--jobs N] [--to LEVEL] [--playtest PATH] [--out DIR]"}
 shift
-ads='' first='' jobs=5 to=100
+ads='' first='' jobs=4 to=100
 playtest=$(dirname "$0")/../build/bin/playtest
 out=$(mktemp -d -t seeds.XXXXXX)
 while (($#)); do
