@@ -88,7 +88,8 @@ void Pilot::Act(const Sight& sight, const Formation& squad) {
     if (isFighting && IsDistracted()) return;
     const Vec2 heading = navigator.Heading(sight, squad.leader, isFighting);
     step = habits.standsStill ? heading : ChooseStep(sight, ReactionSeconds, squad, heading, step);
-    GameHarness::Steer(Leaned(step, squad.leader));
+    // In a fight the footwork already reckons with the walls.
+    GameHarness::Steer(sight.enemies.empty() ? Leaned(step, squad.leader) : step);
     if (!habits.standsStill) UseItems(sight, squad.leader);
 }
 
