@@ -51,6 +51,10 @@ void AddCampaign(CommandLine& commandLine) {
     verb.add_option("--to", options.lastLevel, "The last level to play")->check(LevelNumbers());
     verb.add_flag("--ads", options.habits.watchesAds, "Watch the ads that pay");
     verb.add_flag("--no-upgrades", options.habits.skipsUpgrades, "Recruit heroes, but never upgrade one");
+    verb.add_option(
+            "--frames", options.stuckPictures,
+            "If a level does not end, play on there half a minute and write a picture for each second")
+        ->type_name("DIR");
 }
 
 void AddGallery(CommandLine& commandLine) {

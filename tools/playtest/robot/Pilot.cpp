@@ -28,6 +28,11 @@ constexpr float AtArmsLength = 4.5f;
 constexpr int Crowd = 7;
 constexpr std::array ItemKeys{Key::Digit1, Key::Digit2, Key::Digit3};
 
+/// A squad that has got no farther than this in this long is held up.
+constexpr float Budged = 0.3f;
+constexpr float HeldUpSeconds = 1;
+constexpr float LeanSeconds = 0.7f;
+
 bool HasClearShot(Vec2 from, Vec2 to, float range) {
     constexpr Vec2 up = CharacterZombieBase::ToChest;
     return Distance(from, to) <= range && !Targets::IsWallBetween(from + up, to + up);
@@ -62,8 +67,9 @@ bool IsCalledFor(ItemIngameType item, const Sight& sight, Vec2 leader) {
 void Pilot::Play() {
     if (frame++ % FramesPerLook != 0) return;
     for (const Key key : ItemKeys) Input::SetKey(key, false);
-    const auto squad = FeelFormation();
+    const auto squad = FeelFormation(watched);
     if (!squad) return;
+    watched = squad->member;
     unheeded.push_back(Look());
     if (unheeded.size() <= LooksBehind) return;
     Act(unheeded.front(), *squad);
@@ -78,10 +84,12 @@ void Pilot::Act(const Sight& sight, const Formation& squad) {
         std::ranges::any_of(sight.boxes, [&](Vec2 box) { return HasClearShot(squad.leader, box, BoxRange); });
     Input::SetKey(Key::Space, !sight.enemies.empty() || hasBoxInRange);
 
+    leader = squad.leader;
     if (isFighting && IsDistracted()) return;
     const Vec2 heading = navigator.Heading(sight, squad.leader, isFighting);
     step = habits.standsStill ? heading : ChooseStep(sight, ReactionSeconds, squad, heading, step);
-    GameHarness::Steer(step);
+    // In a fight the footwork already reckons with the walls.
+    GameHarness::Steer(sight.enemies.empty() ? Leaned(step, squad.leader) : step);
     if (!habits.standsStill) UseItems(sight, squad.leader);
 }
 
@@ -97,6 +105,21 @@ void Pilot::UseItems(const Sight& sight, Vec2 leader) {
         Input::SetKey(ItemKeys[i], true);
         nextItemAt = Time::Now() + SecondsBetweenItems;
     }
+}
+
+Vec2 Pilot::Leaned(Vec2 wanted, Vec2 leader) {
+    const double now = Time::Now();
+    if (wanted == Vec2{} || Distance(leader, lastMovedFrom) > Budged) {
+        lastMovedFrom = leader;
+        lastMovedAt = now;
+    } else if (now >= leansUntil && now - lastMovedAt >= HeldUpSeconds) {
+        // Each time the other way, since one of them slides along the wall.
+        leanSide = -leanSide;
+        leansUntil = now + LeanSeconds;
+        lastMovedAt = leansUntil;
+    }
+    if (now >= leansUntil) return wanted;
+    return (wanted + wanted.Perpendicular() * leanSide).Normalized();
 }
 
 void Pilot::LetGo() {

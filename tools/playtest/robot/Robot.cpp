@@ -13,6 +13,7 @@
 #include "game/level/room/RoomController.h"
 #include "game/savegame/GameData.h"
 #include "playtest/Playtest.h"
+#include "playtest/robot/Picture.h"
 #include "playtest/robot/Pilot.h"
 
 namespace ragtag {
@@ -22,6 +23,9 @@ namespace {
 constexpr double LongestScreens = 600;
 constexpr double LongestLevel = 600;
 constexpr int FramesPerCheck = 30;
+/// Of game time, once a level is found not to end: enough to see what the robot keeps doing.
+constexpr double ExplainingSeconds = 30;
+constexpr int FramesPerPicture = 60;
 
 bool IsLoading() { return SceneLoadManager::Instance().isLoading; }
 bool IsHome() { return !IsLoading() && GameplayMenu::I() && GameplayMenu::I()->menuContent->IsActiveSelf(); }
@@ -83,6 +87,7 @@ Attempt Robot::PlayLevel() {
     Pilot pilot(habits, playtest.Dice());
     while (!ShownOutcome()) {
         if (Time::RealNow() > deadline) {
+            if (!stuckPictures.empty()) Explain(pilot);
             const Vec2 place = level.PosCentralCharacter();
             playtest.Stuck(fmt::format("level {} does not end; the squad is at ({:.1f}, {:.1f})",
                                        game.Data().CurrentLevel() + 1, place.x, place.y));
@@ -105,6 +110,23 @@ Attempt Robot::PlayLevel() {
     attempt.healthLeft = HeadBars() / std::max(1, attempt.survivors + attempt.fallen);
     attempt.outcome = *ShownOutcome();
     return attempt;
+}
+
+void Robot::Explain(Pilot& pilot) {
+    const auto folder = stuckPictures / fmt::format("level-{:03}", game.Data().CurrentLevel() + 1);
+    std::filesystem::create_directories(folder);
+    const double end = Time::Now() + ExplainingSeconds;
+    for (int frame = 0; Time::Now() < end && !ShownOutcome(); ++frame) {
+        if (menus.IsInterrupted()) {
+            Pilot::LetGo();
+            menus.Answer();
+            continue;
+        }
+        pilot.Play();
+        game.Step();
+        if (frame % FramesPerPicture == 0)
+            SavePictureOfPlay((folder / fmt::format("{:04}.png", frame / FramesPerPicture)).string(), pilot);
+    }
 }
 
 }  // namespace ragtag

@@ -1,12 +1,14 @@
 /// A fair player: it sees what is on screen or pointed to, reacts late, and only taps and presses keys.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 
 #include "playtest/robot/Menus.h"
 
 namespace ragtag {
 
+class Pilot;
 class Playtest;
 
 struct Attempt {
@@ -35,8 +37,12 @@ public:
 
     /// Runs after each frame of play.
     std::function<void()> onFrame;
+    /// When a level does not end, the robot plays on there a while and leaves a picture of each second in
+    /// this folder, unless it is empty.
+    std::filesystem::path stuckPictures;
 
 private:
+    void Explain(Pilot& pilot);
     bool WorkScreensUntil(std::string_view what, const std::function<bool()>& condition);
 
     Playtest& playtest;

@@ -33,6 +33,8 @@ namespace {
 constexpr float LightRadius = 6.8f;
 /// Anyone farther from the leader is a straggler.
 constexpr float PackRadius = 4;
+/// The middle moves with whoever is running, so it wanders this far among the members.
+constexpr float NearTheMiddle = 2.5f;
 
 bool IsVisible(Vec2 position) {
     const Vec2 light = ZombieModeManager::Instance().PosCentralCharacter();
@@ -121,11 +123,17 @@ Sight Look() {
     return sight;
 }
 
-std::optional<Formation> FeelFormation() {
+std::optional<Formation> FeelFormation(const CharacterZombieBase* watched) {
     const auto& level = ZombieModeManager::Instance();
-    const CharacterZombieBase* leader = Nearest(level.listPlayerAlive, level.PosCentralCharacter());
+    const Vec2 middle = level.PosCentralCharacter();
+    // Only compared until it is found among the living, since it may be gone.
+    const auto kept = std::ranges::find(level.listPlayerAlive, watched, &Ref<CharacterZombieBase>::Get);
+    const CharacterZombieBase* leader = watched && kept != level.listPlayerAlive.end() &&
+                                                Distance(watched->Position(), middle) <= NearTheMiddle
+                                            ? watched
+                                            : Nearest(level.listPlayerAlive, middle);
     if (!leader) return std::nullopt;
-    Formation formation{leader->Position(), {}};
+    Formation formation{leader, leader->Position(), {}};
     for (const auto& member : level.listPlayerAlive) {
         const Vec2 offset = member->Position() - formation.leader;
         if (offset.Length() <= PackRadius) formation.extent = formation.extent.Including(offset);

@@ -18,9 +18,12 @@ struct SeenEnemy {
     bool facesLeft;
 };
 
+/// `Detour` is the robot's own: somewhere to one side, when the way to its goal does not get on.
+RAGTAG_ENUM(LureKind, Gate, Mission, Zombies, Teammate, Crate, Prize, AdPrize, Health, Coin, Detour)
+
 /// Something worth walking to.
 struct Lure {
-    enum class Kind { Gate, Mission, Zombies, Teammate, Crate, Prize, AdPrize, Health, Coin };
+    using Kind = LureKind;
 
     Kind kind;
     Vec2 position;
@@ -41,16 +44,20 @@ struct Sight {
     std::array<ItemIngameType, 3> items{};
 };
 
+class CharacterZombieBase;
+
 /// Where the members stand. A player knows that without delay, since the squad goes where it is steered.
 struct Formation {
-    /// The member nearest to the middle.
+    /// The member that the player keeps an eye on, near the middle.
+    const CharacterZombieBase* member = nullptr;
     Vec2 leader;
     /// From the leader to the corners of the box around those who keep up.
     Rect extent;
 };
 
 Sight Look();
-/// Empty when nobody lives.
-std::optional<Formation> FeelFormation();
+/// Empty when nobody lives. It keeps to the member watched before while that one lives and stays near the
+/// middle, since a player who switched at every turn of the squad would plan each time from somewhere else.
+std::optional<Formation> FeelFormation(const CharacterZombieBase* watched);
 
 }  // namespace ragtag

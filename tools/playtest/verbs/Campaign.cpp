@@ -76,6 +76,7 @@ void Print(const Row& row) {
 void PlayCampaign(Playtest& playtest, const CampaignOptions& options) {
     const GameData& data = playtest.Game().Data();
     Robot robot(playtest, options.habits);
+    robot.stuckPictures = options.stuckPictures;
     int won = 0;
     int maxAttempts = 0;
     double seconds = 0;
