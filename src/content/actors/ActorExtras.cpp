@@ -18,12 +18,15 @@ struct BarLook {
     Vec2 size;
     std::string_view fill;
     Color trail;
+    Vec2 frameMargin;
 };
 
-constexpr BarLook SquadBar{{1.3f, 0.16f}, "green", Color::Hex(0xEC6234)};
-constexpr BarLook EnemyBar{{1.2f, 0.16f}, "red", Color::Hex(0xFFB444)};
-constexpr BarLook BossBar{{2.6f, 0.24f}, "red", Color::Hex(0xFFB444)};
-constexpr Vec2 FrameMargin{0.12f, 0.12f};
+/// A squad member's bar is larger than an enemy's and thickly outlined, so that it reads inside a mob.
+constexpr BarLook SquadBar{{1.8f, 0.26f}, "green", Color::Hex(0xEC6234), {0.2f, 0.18f}};
+constexpr BarLook EnemyBar{{1.2f, 0.16f}, "red", Color::Hex(0xFFB444), {0.12f, 0.12f}};
+constexpr BarLook BossBar{{2.6f, 0.24f}, "red", Color::Hex(0xFFB444), {0.12f, 0.12f}};
+/// Above every piece of an enemy's bar, which would otherwise cover the squad's where they cross.
+constexpr int SquadBarOrder = 10;
 
 constexpr int ZombieTiers = 5;
 constexpr std::string_view PartNames[] = {"hand", "foot", "bone", "eye", "goo", "scrap"};
@@ -37,7 +40,7 @@ SpriteRenderer& AddPiece(Entity& parent, std::string_view name, Vec2 position, i
 void BuildBar(HealthBar& bar, const BarLook& look) {
     Entity& holder = bar.GetEntity().AddChild("Health");
     const Vec2 leftEnd{-look.size.x / 2, 0};
-    AddPiece(holder, "frame", {}, 0).size = look.size + FrameMargin;
+    AddPiece(holder, "frame", {}, 0).size = look.size + look.frameMargin;
     bar.healthParentObj = holder;
     bar.fillHealthFakeImage = AddPiece(holder, "trail", leftEnd, 1);
     bar.fillHealthFakeImage->color = look.trail;
@@ -47,7 +50,7 @@ void BuildBar(HealthBar& bar, const BarLook& look) {
 
 void BuildIconRow(CanvasCharacterController& bar) {
     using Slot = StatsCharacterItemSlotController;
-    Entity& row = bar.GetEntity().AddChild("Icons", {0, 0.58f});
+    Entity& row = bar.GetEntity().AddChild("Icons", {0, 0.66f});
     const auto addIcon = [&](std::string_view name, BuffDebuffType type, ItemIngameType item = {}) {
         Entity& icon = AddPiece(row, name, {}, 0).GetEntity();
         auto& slot = icon.Add<Slot>();
@@ -88,7 +91,11 @@ CanvasCharacterController& AddHeadBar(Entity& actor, HeadBarKind kind, float hei
         auto& bar = entity.Add<CanvasCharacterController>();
         bar.isBoss = kind == HeadBarKind::Boss;
         BuildBar(bar, kind == HeadBarKind::Squad ? SquadBar : bar.isBoss ? BossBar : EnemyBar);
-        if (kind == HeadBarKind::Squad) BuildIconRow(bar);
+        if (kind != HeadBarKind::Squad) return;
+        BuildIconRow(bar);
+        bar.healthySprite = "actors/headbar/green";
+        bar.lowHealthSprite = "actors/headbar/red";
+        bar.SetSortingOrder(SquadBarOrder);
     });
     return *child.Get<CanvasCharacterController>();
 }

@@ -11,6 +11,7 @@
 #include "game/combat/WalkerShape.h"
 #include "game/combat/presentation/CharacterAnimationController.h"
 #include "game/combat/presentation/CharacterSkinPath.h"
+#include "game/combat/presentation/WoundTint.h"
 #include "game/combat/weapons/PlayerZombieFlamethrowerController.h"
 #include "game/combat/weapons/PlayerZombieWitchController.h"
 #include "game/combat/weapons/ProjectileWeapons.h"
@@ -43,6 +44,7 @@ void AddLooks(CharacterZombieBase& hero, const CharConfig& config) {
         AddModel(root, "MainSkeleton", config.skeletonDataAsset, CharacterSkinPath::SkinName(0));
     model.reportsVisibility = true;
     model.aimTarget = hero.aimTrans;
+    model.GetEntity().Add<WoundTint>();
     hero.posSpawnBullet = &AddOnBone(model, "muzzle");
 
     AddModel(root, "DeadSkeleton", "heroes/dead", Rig::DefaultSkin).SetActive(false);

@@ -53,6 +53,33 @@ TEST_F(ActorExtrasTest, TheTrailShowsALossForAMomentAndTheBarThenHides) {
     EXPECT_EQ(percents().first, 0);
 }
 
+TEST_F(ActorExtrasTest, ASquadBarLiesOverEnemyBarsAndTurnsRedAndPulsesOnlyWhileHealthIsLow) {
+    auto& bar = AddHeadBar(actor, HeadBarKind::Squad, 2.5f);
+    const Sprite* healthy = bar.fillHealthImage->sprite;
+    const auto orders = [](Entity& owner) {
+        std::vector<int> found;
+        owner.ForEachInChildren<Renderer>([&](const Renderer& piece) { found.push_back(piece.sortingOrder); },
+                                          true);
+        return std::ranges::minmax(found);
+    };
+    Entity& zombie = Scene::Root().AddChild("Zombie");
+    AddHeadBar(zombie, HeadBarKind::Enemy, 2.5f);
+    EXPECT_GT(orders(actor).min, orders(zombie).max);
+
+    const auto swell = [&] { return bar.healthParentObj->LocalScale().x; };
+    for (const auto& [health, isLow] : {std::pair(29, true), std::pair(30, false), std::pair(0, false)}) {
+        bar.UpdateDisplayHealth(static_cast<float>(health), 100);
+        float largest = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            app.Run(1.0f / 60);
+            largest = std::max(largest, swell());
+        }
+        EXPECT_EQ(bar.fillHealthImage->sprite != healthy, isLow) << health;
+        EXPECT_EQ(largest > 1.1f, isLow) << health;
+        EXPECT_LE(largest, 1.2f) << health;
+    }
+}
+
 TEST_F(ActorExtrasTest, TheNewestIconLeadsTheRowAndASecondCountdownStartsOver) {
     auto& bar = AddHeadBar(actor, HeadBarKind::Squad, 2.5f);
     const auto row = [&] {

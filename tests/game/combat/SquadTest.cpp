@@ -117,6 +117,44 @@ TEST_F(SquadTest, AShieldDodgesThenGuardsOnceAndThenHitsHurtAgain) {
     EXPECT_EQ(hero.CurrentHealth(), hero.MaxHealth() - 10);
 }
 
+TEST_F(SquadTest, AHurtingHitFlashesTheBodyAndLowHealthThrobsUntilHealed) {
+    StartInHall();
+    auto& hero = game.Member();
+    const auto isWhite = [&] { return hero.mainSkeleton->color == Color::White(); };
+    const auto throbs = [&] {
+        bool tinted = false;
+        for (int frame = 0; frame < 50; ++frame) {
+            game.Run(1.0f / 60);
+            tinted = tinted || !isWhite();
+        }
+        return tinted;
+    };
+    hero.ActiveShieldTime(false);
+    hero.Hit(10);
+    game.Run(1.0f / 60);
+    EXPECT_TRUE(isWhite()) << "a dodged hit";
+    game.Run(3.5f);
+    hero.Hit(10);
+    hero.Hit(10);
+    game.Run(1.0f / 60);
+    EXPECT_TRUE(isWhite()) << "the guard takes the hit";
+
+    game.Run(0.5f);
+    hero.Hit(10);
+    game.Run(1.0f / 60);
+    EXPECT_FALSE(isWhite());
+    game.Run(0.2f);
+    EXPECT_TRUE(isWhite());
+    EXPECT_FALSE(throbs());
+
+    hero.Hit(hero.CurrentHealth() - hero.MaxHealth() / 4);
+    game.Run(0.2f);
+    EXPECT_TRUE(throbs());
+    hero.InscreaseCurrentHealthWithPercent(50);
+    EXPECT_FALSE(throbs());
+    EXPECT_EQ(hero.mainSkeleton->color.a, 1);
+}
+
 TEST_F(SquadTest, AHealIsItsPercentageOfTheMaximumHoweverSmallThatIs) {
     StartInHall();
     auto& hero = game.Member();

@@ -1,6 +1,7 @@
 /// What comes up after a scene load, and the controls and gauges of a running level.
 #include "content/screens/kit/Kit.h"
 #include "engine/tween/Animator.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "game/combat/squad/CharacterZombieBase.h"
@@ -152,6 +153,40 @@ TEST_F(GameplayMenuTest, TheKillBarIsFullForAnEmptyRoomAndIgnoresAnOvershoot) {
     EXPECT_EQ(hud.KillAllZombieText.text->Text(), "Zombies 0/0");
     EXPECT_EQ(hud.zombieProgressValue->fillAmount, 1);
     EXPECT_TRUE(hud.KillAllZombieText.tick->IsActiveInHierarchy());
+}
+
+TEST_F(GameplayMenuTest, TheKillStreakBannerPopsInAndOutOnceInFiveSecondsEvenThroughAPause) {
+    StartInHall();
+    auto& hud = GamePlayUI::Instance();
+    Entity& banner = hud.killTextEffect->GetEntity();
+    const CanvasGroup& group = *banner.Get<CanvasGroup>();
+    hud.ActiveKillTextEffect("");
+    EXPECT_THAT(hud.killTextEffect->Text(),
+                testing::AnyOf("UNSTOPPABLE", "GODLIKE", "RAMPAGE", "KILLING SPREE", "MONSTER KILL"));
+    Time::SetScale(0);
+    game.Step();
+    EXPECT_LT(banner.LocalScale().x, 0.8f) << "it grows from small";
+    float largest = 0;
+    for (float t = 0; t < 0.4f; t += 1.0f / 60) {
+        game.Step();
+        largest = std::max(largest, banner.LocalScale().x);
+    }
+    EXPECT_GT(largest, 1.02f) << "it springs past its size";
+    EXPECT_FLOAT_EQ(banner.LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(group.alpha, 1);
+
+    hud.ActiveKillTextEffect("RAMPAGE");
+    EXPECT_NE(hud.killTextEffect->Text(), "RAMPAGE");
+    game.Run(4.3f);
+    EXPECT_FLOAT_EQ(banner.LocalScale().x, 1);
+    game.Run(0.26f);
+    EXPECT_LT(banner.LocalScale().x, 0.9f);
+    EXPECT_LT(group.alpha, 0.7f);
+    game.Run(0.1f);
+    EXPECT_FALSE(banner.IsActiveSelf());
+    Time::SetScale(1);
+    hud.ActiveKillTextEffect("RAMPAGE");
+    EXPECT_EQ(hud.killTextEffect->Text(), "RAMPAGE");
 }
 
 }  // namespace

@@ -15,6 +15,10 @@ public:
     std::vector<Ref<StatsCharacterItemSlotController>> listStatsSlot;
     /// The bar also drives the boss bar of the level's display.
     bool isBoss = false;
+    /// A squad member's fill, and the one it turns to while health is low, when the fill pulses too.
+    /// Enemies' bars leave them empty and never change.
+    std::string healthySprite;
+    std::string lowHealthSprite;
 
     void UpdateDisplayHealth(float current, float max) override;
     /// Both put their icon at the front of the row for `time` seconds; nothing when there is no such icon.
@@ -24,6 +28,10 @@ public:
     void DeactiveAll();
 
     void OnCreate() override;
+    void OnLateFrame() override;
+
+private:
+    bool isLow = false;
 };
 
 }  // namespace ragtag

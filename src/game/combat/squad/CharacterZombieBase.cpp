@@ -7,6 +7,7 @@
 #include "game/combat/presentation/CanvasCharacterController.h"
 #include "game/combat/presentation/CharacterAnimationController.h"
 #include "game/combat/presentation/CharacterAudioController.h"
+#include "game/combat/presentation/WoundTint.h"
 #include "game/framework/EventDispatcher.h"
 #include "game/level/flow/ZombieModeManager.h"
 #include "game/savegame/GameData.h"
@@ -30,6 +31,7 @@ void CharacterZombieBase::SetupReference() {
     characterAudioControl = self.Find("CharacterAudioSource")->Get<CharacterAudioController>();
     skeletonShield = self.Find("ShieldSkeleton")->Get<SkeletonModel>();
     mainSkeleton = self.Find("MainSkeleton")->Get<SkeletonModel>();
+    woundTint = mainSkeleton->GetEntity().Get<WoundTint>();
     deadSkeleton = self.Find("DeadSkeleton")->Get<SkeletonModel>();
     shadowFakeSpriteRender = self.Find("Shadow")->Get<SpriteRenderer>();
     elbowRoom = self.Find("ElbowRoom")->Get<Collider>();

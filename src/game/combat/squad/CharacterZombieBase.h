@@ -28,6 +28,7 @@ class ParticleSystem;
 class RigidBody;
 class SkeletonModel;
 class SpriteRenderer;
+class WoundTint;
 enum class BodyType;
 struct CharConfig;
 struct CharacterStatsBaseData;
@@ -51,6 +52,7 @@ public:
     CharacterAudioController* characterAudioControl = nullptr;
     CanvasCharacterController* canvasCharacterController = nullptr;
     SkeletonModel* mainSkeleton = nullptr;
+    WoundTint* woundTint = nullptr;
     SkeletonModel* deadSkeleton = nullptr;
     SkeletonModel* skeletonShield = nullptr;
     SpriteRenderer* shadowFakeSpriteRender = nullptr;

@@ -9,6 +9,7 @@
 #include "game/combat/presentation/CanvasCharacterController.h"
 #include "game/combat/presentation/CharacterAnimationController.h"
 #include "game/combat/presentation/CharacterAudioController.h"
+#include "game/combat/presentation/WoundTint.h"
 #include "game/combat/squad/CharacterZombieBase.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/EventDispatcher.h"
@@ -53,6 +54,7 @@ void CharacterZombieBase::Hit(std::int64_t dame, Entity* targetToActive) {
         StartRoutine("DelayCanAim", DelayCanAim(GuardSeconds));
     } else {
         SetCurrentHealth(currentHealth - dame);
+        if (dame > 0) woundTint->Flash();
         if (currentHealth > 0) return;
         VibrationManager::Instance().Vibrate(HapticType::MediumImpact);
         Dead();
@@ -67,8 +69,9 @@ Routine CharacterZombieBase::DelayCanAim(float time) {
 
 void CharacterZombieBase::SetCurrentHealth(std::int64_t value) {
     currentHealth = std::max<std::int64_t>(0, std::min(value, maxHealth));
-    canvasCharacterController->UpdateDisplayHealth(static_cast<float>(currentHealth),
-                                                   static_cast<float>(maxHealth));
+    const auto [current, max] = std::pair(static_cast<float>(currentHealth), static_cast<float>(maxHealth));
+    canvasCharacterController->UpdateDisplayHealth(current, max);
+    woundTint->ShowHealth(current, max);
 }
 
 void CharacterZombieBase::SetMaxHealth(std::int64_t value) {

@@ -1,4 +1,5 @@
-/// A banner that slams in each time it is shown, stays for a moment and fades away.
+/// A banner that pops in each time it is shown, stays for a moment and pops out again, as a popup opens
+/// and closes.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -8,6 +9,9 @@ namespace ragtag {
 /// It fades through the `CanvasGroup` of its entity, which it leaves active. It runs in real time.
 class PassingBanner : public Component {
 public:
+    /// The scale that it grows from and shrinks back to.
+    static constexpr float SmallScale = 0.4f;
+
     /// From its entry until it is gone.
     explicit PassingBanner(float seconds) : seconds(seconds) {}
 
