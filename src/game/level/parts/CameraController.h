@@ -25,7 +25,8 @@ public:
     void ShakeCamera();
 
     Rect View() const;
-    float CurrentOrthoSizeCam() const { return CurrentHeightCam() / 2; }
+    /// The size that zooms set, which a portrait window stretches upwards.
+    float CurrentOrthoSizeCam() const;
     float CurrentHeightCam() const { return View().Size().y; }
     float CurrentWidthCam() const { return View().Size().x; }
     Vec2 CurrentCamPos() const { return View().Centre(); }
