@@ -8,6 +8,7 @@
 #include "game/level/hud/GamePlayUI.h"
 #include "game/level/hud/GameplayMenu.h"
 #include "game/level/hud/Joystick.h"
+#include "game/level/parts/SeeThrough.h"
 #include "game/level/parts/Waypoint.h"
 
 namespace ragtag {
@@ -48,7 +49,7 @@ void AddJoysticks(const Box& content, GamePlayUI& hud) {
                              .At(Anchor::BottomLeft)
                              .Hidden();
     hud.fixedJoystick = corner.Add<FixedJoystick>();
-    DressStick(*hud.fixedJoystick);
+    FadeOverAction(DressStick(*hud.fixedJoystick));
 
     // All of the window but the buttons' side.
     const Panel floor = content.Fill("Floating joystick", {.right = 560}).Hidden();
@@ -67,6 +68,7 @@ void AddTrigger(const Box& content, GamePlayUI& hud) {
     trigger.GetEntity().Get<ButtonSound>()->DestroyComponent();
     trigger.Picture("ui/hud/trigger");
     trigger.Add<WaypointObstacle>();
+    FadeOverAction(trigger);
 
     const Panel hint = place.Group("Hint").Hidden();
     AddHint(hint, {-70, 226}, "Hold to shoot", "or SPACE");
@@ -85,6 +87,7 @@ void AddItemButtons(const Box& content, GamePlayUI& hud) {
     for (int slotID = 0; slotID < std::ssize(ItemPositions); ++slotID) {
         const auto button = AddItemButton(items, slotID, ItemPositions[slotID]);
         button.Add<WaypointObstacle>();
+        FadeOverAction(button);
         hud.listUseItemIngameSlot[slotID] = button;
     }
 
@@ -110,13 +113,19 @@ void AddCountdown(const Box& content, GamePlayUI& hud) {
 
 }  // namespace
 
+void FadeOverAction(const Box& control) {
+    control.GetEntity().Add<CanvasGroup>();
+    control.GetEntity().Add<SeeThrough>();
+}
+
 void AddLevelControls(const Box& content, GameplayMenu& menu, GamePlayUI& hud) {
-    content.IconButton("gear", {-76, -70})
-        .Named("Settings")
-        .At(Anchor::TopRight)
-        .OnBackKey()
-        .OnClick(menu, [&menu] { menu.OpenSettting(true); })
-        .Add<WaypointObstacle>();
+    const auto settings = content.IconButton("gear", {-76, -70})
+                              .Named("Settings")
+                              .At(Anchor::TopRight)
+                              .OnBackKey()
+                              .OnClick(menu, [&menu] { menu.OpenSettting(true); });
+    settings.Add<WaypointObstacle>();
+    FadeOverAction(settings);
     AddItemButtons(content, hud);
     // The count locks the buttons above, but the thumbs may already take their places.
     AddCountdown(content, hud);

@@ -1,0 +1,34 @@
+/// What the player must not lose from sight under the level's display, and the controls that fade for it.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace ragtag {
+
+/// Marks a threat, a goal or something to pick up, over the area that it is drawn in.
+class InSight : public Component {
+public:
+    /// Around the entity's position, in world units.
+    explicit InSight(Rect area) : area(area) {}
+
+    Rect area;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Whether any of them lies partly under that area of the screen, in layout units.
+    static bool AnyUnder(const Rect& screenArea);
+};
+
+/// Fades its control, through the control's own `CanvasGroup`, while anything in sight lies under it, so that
+/// a thumb's button never hides a zombie, a cage, a pickup or the gate.
+class SeeThrough : public Component {
+public:
+    static constexpr float FadedAlpha = 0.3f;
+    /// Alpha a second, in real time: quick enough to show a zombie as it climbs out.
+    static constexpr float FadeSpeed = 5;
+
+    void OnLateFrame() override;
+};
+
+}  // namespace ragtag
