@@ -1,11 +1,15 @@
 /// What the win, revive and lose screens pay, and where they lead.
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIText.h"
 #include "game/framework/CanvasManager.h"
 #include "game/framework/SceneLoadManager.h"
 #include "game/level/flow/PhaseManager.h"
 #include "game/level/flow/ZombieModeManager.h"
 #include "game/level/hud/GameplayMenu.h"
 #include "game/level/results/WinPopup.h"
+#include "game/ui/common/ToastMgr.h"
 #include "support/GameTest.h"
 
 namespace ragtag {
@@ -96,6 +100,25 @@ TEST_F(ResultScreensTest, TheAdPaysTheMultiplierUnderTheArrowOnTopOfTheWin) {
     WaitForReload();
     EXPECT_EQ(CoinsGained(), 6 * winCoins);
     EXPECT_EQ(DiamondsGained(), winDiamonds);
+}
+
+TEST_F(ResultScreensTest, AToastOverTheWinStandsClearOfItsTitleAndItsTexts) {
+    Start(0);
+    const Entity& screen = Win().GetEntity();
+    game.Run(1);
+    ToastMgr::Show("Reward received!");
+    game.Run(0.5f);
+    const Rect toast = RectOf(*ToastMgr::Instance().panel).ScreenBounds();
+    int texts = 0;
+    Scene::ForEach<UIText>([&](const UIText& text) {
+        const Entity& entity = text.GetEntity();
+        bool onTheWin = false;
+        for (const Entity* above = &entity; above; above = above->Parent()) onTheWin |= above == &screen;
+        if (!onTheWin || !entity.IsActiveInHierarchy() || text.Text().empty()) return;
+        ++texts;
+        EXPECT_FALSE(RectOf(text).ScreenBounds().Overlaps(toast)) << text.Text();
+    });
+    EXPECT_GT(texts, 3);
 }
 
 TEST_F(ResultScreensTest, TheReviveOfferOutlastsAFailedAdAndCanBeMadeAgain) {

@@ -60,9 +60,12 @@ void AddFade(Entity& managers) {
 
 void AddToast(Entity& managers) {
     const Panel canvas = AddCanvas(managers, "Toast", CanvasOrder::Toast);
-    const auto bubble = canvas.Surface("bubble", {0, -178}, {1000, 132}).At(Anchor::Top).Hidden();
     auto& toast = canvas.Add<ToastMgr>();
-    toast.toastText = bubble.Paragraph("", TextStyle::Body, {0, 5}, {930, 100}).Plain();
+    toast.place = {0, -168};
+    // Left of the counters, which stay lit over a popup.
+    toast.placeOverPopup = {-330, -58};
+    const auto bubble = canvas.Surface("bubble", toast.place, {1000, 96}).At(Anchor::Top).Hidden();
+    toast.toastText = bubble.Paragraph("", TextStyle::Body, {0, 4}, {930, 80}).Plain();
     toast.panel = bubble.Add<CanvasGroup>();
     bubble.Add<WaypointObstacle>();
 }

@@ -18,6 +18,8 @@ constexpr float Margin = 28;
 constexpr float TopRowY = -62;
 constexpr float TileSize = 144;
 constexpr float SmallTileSize = 100;
+/// Right of the side column, whose lowest tile's name the bubble would hide, and above the first card.
+constexpr float UpgradeBubbleX = Margin + TileSize + 24 + 310;
 constexpr Vec2 PlaySize{460, 176};
 constexpr float StripHeight = 248;
 constexpr Color TutorialDimming = Palette::Ink.WithAlpha(0.7f);
@@ -157,7 +159,7 @@ void BuildHomeContent(Entity& content, GameplayMenu& menu, GamePlayUI& hud) {
     home.tutSelectSkinObject =
         AddLesson(content, "Put on your new skin!", Anchor::TopLeft, {140, -230}, {540, -190});
     hud.tutUpgradeObject =
-        AddLesson(content, "Upgrade to hit harder!", Anchor::BottomLeft, {286, 76}, {Margin + 310, 330});
+        AddLesson(content, "Upgrade to hit harder!", Anchor::BottomLeft, {286, 76}, {UpgradeBubbleX, 330});
     content.Add<UpgradeTutorial>().mask = hud.tutUpgradeObject;
 }
 

@@ -2,7 +2,9 @@
 
 #include "engine/core/MainThread.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
+#include "game/framework/CanvasManager.h"
 
 namespace ragtag {
 namespace {
@@ -20,6 +22,7 @@ void ToastMgr::Show(std::string text) {
 
 Routine ToastMgr::Present(std::string text) {
     panel->SetActive(true);
+    RectOf(*panel).SetAnchoredPosition(CanvasManager::IsPopupShow() ? placeOverPopup : place);
     toastText->SetText(std::move(text));
     for (float age = 0; age < ShownSeconds; age += Time::RealDelta()) {
         panel->alpha = Clamp01(std::min(age, ShownSeconds - age) / FadeSeconds);
