@@ -31,6 +31,7 @@ Vec2 CameraFollow::WithinLimits(Vec2 position) const {
     const Vec2 view = camera->ViewSize();
     Rect reach = *limits;
     reach.max.y += topOverhang;
+    reach.min.y -= bottomOverhang;
     const Vec2 slack = reach.Size() - view;
     Vec2 goal =
         Rect::Around(reach.Centre(), {std::max(slack.x, 0.0f), std::max(slack.y, 0.0f)}).Clamp(position);

@@ -44,6 +44,14 @@ void CameraController::ShakeCamera() { cameraShake->Shake(0); }
 
 float CameraController::CurrentOrthoSizeCam() const { return mainCamera->orthographicSize; }
 
+void ViewReachesBelow::OnEnable() {
+    if (CameraController::Exists()) CameraController::Instance().cameraFollow->bottomOverhang = depth;
+}
+
+void ViewReachesBelow::OnDisable() {
+    if (CameraController::Exists()) CameraController::Instance().cameraFollow->bottomOverhang = 0;
+}
+
 Rect CameraController::View() const { return mainCamera->ViewRect(); }
 
 }  // namespace ragtag

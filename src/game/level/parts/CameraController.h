@@ -44,4 +44,17 @@ private:
     Rect numericBoundaries;
 };
 
+/// While its entity is shown, the view may look this far below the room, whose floor a display at the
+/// bottom of the screen would otherwise hide.
+class ViewReachesBelow : public Component {
+public:
+    explicit ViewReachesBelow(float depth) : depth(depth) {}
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    float depth;
+};
+
 }  // namespace ragtag
