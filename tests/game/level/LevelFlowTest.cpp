@@ -12,6 +12,7 @@
 #include "game/level/flow/ZombieModeManager.h"
 #include "game/level/hud/GamePlayUI.h"
 #include "game/level/hud/Joystick.h"
+#include "game/level/parts/SeeThrough.h"
 #include "game/level/parts/Waypoint.h"
 #include "game/level/room/GateCompletedController.h"
 #include "game/level/room/RoomController.h"
@@ -134,18 +135,27 @@ TEST_F(LevelFlowTest, PointersRideTheFreeEdgeSideBySideAllTheWayRound) {
 
 TEST_F(LevelFlowTest, APointerStaysAwayWhileItsGoalIsInView) {
     StartInHall();
-    Entity& goal = Phase().GetEntity().AddChild("Goal");
-    const Waypoint& pointer = *AddWaypoint(goal, WaypointKind::Teammate).Get<Waypoint>();
-    pointer.GetEntity().SetActive(true);
     game.Run(2);
     const Rect view = Camera::Main()->ViewRect();
-    // Just below the view, a cage is already half in sight; further down it is not.
-    for (const auto& [below, shown] :
-         {std::pair{0.5f, false}, {Waypoint::SeenMargin - 0.1f, false}, {3.0f, true}}) {
-        SCOPED_TRACE(below);
-        goal.SetPosition({view.Centre().x, view.min.y - below});
+    struct Case {
+        float below;
+        bool drawnTall;
+        bool shown;
+    };
+    // A cage whose foot is out of view still shows its top.
+    for (const auto& [below, drawnTall, shown] : {Case{0.5f, false, false},
+                                                  {Waypoint::SeenMargin - 0.1f, false, false},
+                                                  {2, false, true},
+                                                  {2, true, false},
+                                                  {5, true, true}}) {
+        SCOPED_TRACE(testing::Message() << below << (drawnTall ? " tall" : ""));
+        Entity& goal = Phase().GetEntity().AddChild("Goal", {view.Centre().x, view.min.y - below});
+        if (drawnTall) goal.Add<InSight>(Rect{{-1, 0}, {1, 4}});
+        const Waypoint& pointer = *AddWaypoint(goal, WaypointKind::Teammate).Get<Waypoint>();
+        pointer.GetEntity().SetActive(true);
         game.Step();
         EXPECT_EQ(pointer.badge->IsActiveSelf(), shown);
+        goal.Destroy();
     }
 }
 

@@ -21,7 +21,7 @@ void InSight::OnDisable() { std::erase(AppLocal<Enabled>().all, this); }
 bool InSight::AnyUnder(const Rect& screenArea) {
     return std::ranges::any_of(AppLocal<Enabled>().all, [&](const InSight* each) {
         if (!each) return false;
-        const Rect world{each->area.min + each->Position(), each->area.max + each->Position()};
+        const Rect world = each->WorldArea();
         return Rect{WorldToLayout(world.min), WorldToLayout(world.max)}.Overlaps(screenArea);
     });
 }

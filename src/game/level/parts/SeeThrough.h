@@ -13,6 +13,7 @@ public:
 
     Rect area;
 
+    Rect WorldArea() const { return {area.min + Position(), area.max + Position()}; }
     void OnEnable() override;
     void OnDisable() override;
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Entity.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/level/parts/SeeThrough.h"
 
 namespace ragtag {
 namespace {
@@ -59,14 +60,18 @@ void Waypoint::OnDisable() { std::erase(AppLocal<Enabled>().waypoints, this); }
 
 void Waypoint::OnLateFrame() {
     const Camera* camera = Camera::Main();
-    if (!camera || camera->ViewRect().Expanded(SeenMargin).Contains(Position()))
-        return badge->SetActive(false);
+    if (!camera || IsGoalInView(camera->ViewRect())) return badge->SetActive(false);
 
     const Vec2 target = WorldToLayout(Position());
     const Vec2 place = Place(target.Normalized());
     badge->SetActive(true);
     badge->SetPosition(LayoutToWorld(place));
     arrow->SetRotation((target - place).Angle());
+}
+
+bool Waypoint::IsGoalInView(const Rect& view) const {
+    const InSight* goal = GetEntity().Parent() ? GetEntity().Parent()->Get<InSight>() : nullptr;
+    return goal ? view.Overlaps(goal->WorldArea()) : view.Expanded(SeenMargin).Contains(Position());
 }
 
 /// The first place clear of the display and of older pointers, trying the straight way first and then

@@ -17,8 +17,9 @@ public:
     static constexpr float Radius = 72;
     /// Between the middles of two badges that stand side by side.
     static constexpr float Spacing = 2 * Radius;
-    /// An entity this close to the view, in world units, is drawn partly inside it and so needs no pointer.
-    static constexpr float SeenMargin = 1.5f;
+    /// A bare point this close to the view, in world units, needs no pointer. A goal marked as in sight needs
+    /// none while any of its area is in view.
+    static constexpr float SeenMargin = 1;
 
     WaypointKind kind = WaypointKind::Gate;
     /// Stays upright and carries `arrow`, which turns.
@@ -30,6 +31,7 @@ public:
     void OnLateFrame() override;
 
 private:
+    bool IsGoalInView(const Rect& view) const;
     /// Where the badge stands, in layout units.
     Vec2 Place(Vec2 direction) const;
     bool IsTaken(Vec2 place) const;
