@@ -33,6 +33,9 @@ Piece<UIImage> DressStick(Joystick& stick) {
     const Panel place = Box(stick.GetEntity()).Group("Resting place", StickPosition).At(Anchor::BottomLeft);
     const auto ring = place.Picture("ui/hud/stick_ring");
     ring.Add<WaypointObstacle>();
+    // On the place, since a floating stick's ring has an alpha of its own.
+    place.Add<CanvasGroup>();
+    place.Add<SeeThrough>(RectOf(ring.GetEntity()));
     stick.background = ring;
     stick.handle = ring.Picture("ui/hud/stick_knob");
     stick.GetEntity().Add<KeySteer>(stick.handleRange, place);
@@ -49,7 +52,7 @@ void AddJoysticks(const Box& content, GamePlayUI& hud) {
                              .At(Anchor::BottomLeft)
                              .Hidden();
     hud.fixedJoystick = corner.Add<FixedJoystick>();
-    FadeOverAction(DressStick(*hud.fixedJoystick));
+    DressStick(*hud.fixedJoystick);
 
     // All of the window but the buttons' side.
     const Panel floor = content.Fill("Floating joystick", {.right = 560}).Hidden();

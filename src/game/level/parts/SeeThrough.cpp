@@ -29,7 +29,7 @@ bool InSight::AnyUnder(const Rect& screenArea) {
 void SeeThrough::OnLateFrame() {
     auto* group = GetEntity().Get<CanvasGroup>();
     if (!group) return;
-    const float goal = InSight::AnyUnder(RectOf(*this).ScreenBounds()) ? FadedAlpha : 1;
+    const float goal = InSight::AnyUnder((area ? *area : RectOf(*this)).ScreenBounds()) ? FadedAlpha : 1;
     const float step = FadeSpeed * Time::RealDelta();
     group->alpha = std::clamp(goal, group->alpha - step, group->alpha + step);
 }

@@ -5,6 +5,8 @@
 
 namespace ragtag {
 
+class RectTransform;
+
 /// Marks a threat, a goal or something to pick up, over the area that it is drawn in.
 class InSight : public Component {
 public:
@@ -25,11 +27,17 @@ public:
 /// a thumb's button never hides a zombie, a cage, a pickup or the gate.
 class SeeThrough : public Component {
 public:
+    /// Without an area, the control's own rectangle is what must be clear.
+    explicit SeeThrough(Ref<RectTransform> area = {}) : area(area) {}
+
     static constexpr float FadedAlpha = 0.3f;
     /// Alpha a second, in real time: quick enough to show a zombie as it climbs out.
     static constexpr float FadeSpeed = 5;
 
     void OnLateFrame() override;
+
+private:
+    Ref<RectTransform> area;
 };
 
 }  // namespace ragtag
