@@ -119,6 +119,12 @@ TEST_F(ResultScreensTest, AToastOverTheWinStandsClearOfItsTitleAndItsTexts) {
         EXPECT_FALSE(RectOf(text).ScreenBounds().Overlaps(toast)) << text.Text();
     });
     EXPECT_GT(texts, 3);
+
+    // Once the win has gone, the same message moves out of the level's top row.
+    CanvasManager::PopAllLayer(eUILayer::Popup);
+    game.Run(0.1f);
+    const Rect level = RectOf(*GameplayMenu::I()->levelText).ScreenBounds();
+    EXPECT_FALSE(RectOf(*ToastMgr::Instance().panel).ScreenBounds().Overlaps(level));
 }
 
 TEST_F(ResultScreensTest, TheReviveOfferOutlastsAFailedAdAndCanBeMadeAgain) {

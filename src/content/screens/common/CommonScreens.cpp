@@ -3,6 +3,7 @@
 #include "content/screens/kit/Kit.h"
 #include "game/framework/PoolingManager.h"
 #include "game/framework/TransitionFX.h"
+#include "game/level/parts/SeeThrough.h"
 #include "game/level/parts/Waypoint.h"
 #include "game/ui/common/AddItemEffectManager.h"
 #include "game/ui/common/DetailItemPopup.h"
@@ -66,6 +67,9 @@ void AddToast(Entity& managers) {
     toast.placeOverPopup = {-330, -58};
     const auto bubble = canvas.Surface("bubble", toast.place, {1000, 96}).At(Anchor::Top).Hidden();
     toast.toastText = bubble.Paragraph("", TextStyle::Body, {0, 4}, {930, 80}).Plain();
+    // Over a level, the message fades while a zombie or a goal lies under it.
+    canvas.Add<CanvasGroup>();
+    canvas.Add<SeeThrough>(RectOf(bubble.GetEntity()));
     toast.panel = bubble.Add<CanvasGroup>();
     bubble.Add<WaypointObstacle>();
 }

@@ -22,9 +22,10 @@ void ToastMgr::Show(std::string text) {
 
 Routine ToastMgr::Present(std::string text) {
     panel->SetActive(true);
-    RectOf(*panel).SetAnchoredPosition(CanvasManager::IsPopupShow() ? placeOverPopup : place);
     toastText->SetText(std::move(text));
     for (float age = 0; age < ShownSeconds; age += Time::RealDelta()) {
+        // A popup may open or close while it shows.
+        RectOf(*panel).SetAnchoredPosition(CanvasManager::IsPopupShow() ? placeOverPopup : place);
         panel->alpha = Clamp01(std::min(age, ShownSeconds - age) / FadeSeconds);
         co_await NextFrame();
     }
