@@ -15,6 +15,7 @@
 #include "game/combat/presentation/CharacterAnimationController.h"
 #include "game/combat/presentation/CharacterAudioController.h"
 #include "game/framework/PoolingManager.h"
+#include "game/level/parts/SeeThrough.h"
 #include "game/ui/common/IdleMotion.h"
 
 namespace ragtag {
@@ -25,6 +26,8 @@ void BuildTeammate(Entity& root) {
     root.Add<SortingGroup>();
     teammate.myCollider = AddSensor<BoxCollider>(root, Vec2{2.2f, 1.6f}, Vec2{0, 0.6f});
     teammate.wayPoints = AddWaypoint(root, WaypointKind::Teammate);
+    // The cage and its call for help.
+    root.Add<InSight>(Rect{{-1.2f, 0}, {1.2f, 4.2f}});
 
     Entity& cage = root.AddChild("Cage");
     AddSprite(cage, "props/cage/base", {}, SortingLayer::Decor);
@@ -56,6 +59,7 @@ void BuildSupplyCrate(Entity& root) {
     drop.mainSkeleton = crate.AddChild("Model").Add<SkeletonModel>("props/airdrop");
     drop.unboxCollider2D = AddSensor<BoxCollider>(crate, Vec2{1.8f, 1.4f}, Vec2{0, 0.6f});
     drop.waypoint = AddWaypoint(crate, WaypointKind::Airdrop);
+    crate.Add<InSight>(Rect{{-0.9f, -0.6f}, {0.9f, 1.4f}});
 
     Entity& hanging = crate.AddChild("Hanging");
     hanging.Add<AirDropCollider>().airDrop = drop;

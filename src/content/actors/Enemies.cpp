@@ -20,6 +20,7 @@
 #include "game/config/GameTables.h"
 #include "game/framework/Layers.h"
 #include "game/framework/PoolingManager.h"
+#include "game/level/parts/SeeThrough.h"
 #include "game/level/room/RoomController.h"
 
 namespace ragtag {
@@ -89,6 +90,7 @@ T& AddEnemy(Entity& root, const ZombieStatsBaseData& stats, std::string_view rig
     AddLooks(enemy, rig, build);
     AddPhysics(enemy, build);
     enemy.zombieAttackCollider = AddBlow(*enemy.mainSkeleton, "attack");
+    root.Add<InSight>(Rect{{-build.body.x / 2, 0}, {build.body.x / 2, build.body.y}});
     enemy.characterAudioControl = &AddActorAudio(root);
     return enemy;
 }

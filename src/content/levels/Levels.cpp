@@ -23,10 +23,6 @@ namespace {
 
 /// The slots lie to the left of and above the point that they are placed around.
 constexpr Vec2 SlotBlockShift{1.25f, 0.35f};
-/// The camera may look this far past the plan, so that no corner of the room is stuck under a control.
-constexpr float CameraMargin = 2;
-/// And this much further down, where the home screen has its cards.
-constexpr float ExtraMarginBelow = 2;
 
 std::vector<Ref<Entity>> AddPoints(Entity& root, const LevelPlan& plan, char glyph, std::string_view name,
                                    Vec2 shift = {}) {
@@ -104,8 +100,8 @@ void ArmThings(Entity& root, const LevelPlan& plan) {
 void BuildLevel(Entity& root, const LevelPlan& plan) {
     auto& phase = root.Add<PhaseManager>();
     phase.levelType = plan.type;
-    phase.numericBoundaries = plan.Bounds().Expanded(CameraMargin);
-    phase.numericBoundaries.min.y -= ExtraMarginBelow;
+    // The view never looks past the outer walls; the controls fade instead over what lies at the edge.
+    phase.numericBoundaries = plan.Bounds();
     phase.pathfinder = root.Add<NavGrid>(plan.Bounds(), MaskOf(Layers::Wall, Layers::Item));
     phase.listPosSpawPlayer = AddPoints(root, plan, Glyph::Start, "Start", SlotBlockShift);
     phase.listPosSpawnTeamate = AddPoints(root, plan, Glyph::Teammate, "TeammatePoint");

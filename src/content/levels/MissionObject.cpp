@@ -5,6 +5,7 @@
 #include "engine/navigation/NavGrid.h"
 #include "engine/skeleton/SkeletonModel.h"
 #include "game/level/missions/MissionInLevelController.h"
+#include "game/level/parts/SeeThrough.h"
 
 namespace ragtag {
 namespace {
@@ -39,6 +40,8 @@ void AddObjectToFix(MissionInLevelController& mission) {
 void AddSigns(MissionInLevelController& mission) {
     Entity& root = mission.GetEntity();
     mission.waypoint = AddWaypoint(root, WaypointKind::Mission);
+    // The cage, or the object to fix, and the bar over it.
+    root.Add<InSight>(Rect{{-1.5f, -2.2f}, {1.5f, 4.4f}});
     mission.arrowObj = AddGoalArrow(root, {});
     mission.displayRangeCharacterTriggerMissionSpriterender =
         AddSprite(root, "props/common/range_disc", {}, SortingLayer::Decor, -1);

@@ -8,6 +8,7 @@
 #include "engine/skeleton/SkeletonModel.h"
 #include "game/framework/Layers.h"
 #include "game/level/parts/Scenery.h"
+#include "game/level/parts/SeeThrough.h"
 #include "game/level/parts/Waypoint.h"
 #include "game/level/room/ColliderRangeSpawnZombieController.h"
 #include "game/level/room/GateCompletedController.h"
@@ -74,6 +75,8 @@ GateCompletedController& BuildGate(Entity& root) {
     info.Add<ClearOfDisplay>().label = gate.infoMissionText;
     gate.arrowObj = AddGoalArrow(root, {0, 0.9f});
     gate.waypoint = AddWaypoint(root, WaypointKind::Gate);
+    // Its frame and its count.
+    root.Add<InSight>(Rect{{-2, 0}, {2, 4}});
 
     gate.colliderWinObj = root.AddChild("Threshold", {0, 0.2f});
     AddSensor<BoxCollider>(*gate.colliderWinObj, Vec2{3.2f, 0.6f});

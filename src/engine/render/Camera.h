@@ -12,14 +12,19 @@ public:
     /// The camera that was enabled last; null when there is none.
     static Camera* Main();
 
-    /// Half the height that it sees, in world units.
+    /// Half the height that it sees in a window at least as wide as `NarrowestAspect`, in world units.
     float orthographicSize = 8.55f;
+    /// A narrower window sees more height instead of less width, so that a portrait screen still holds what
+    /// stands beside the player.
+    static constexpr float NarrowestAspect = 4.0f / 3;
     Color background = Color::Hex(0x14121f);
     /// Moves the picture only: the view rectangle, and so the game, knows nothing of it.
     Vec2 shakeOffset;
 
     float Aspect() const;
-    Vec2 ViewSize() const { return Vec2{Aspect(), 1} * (2 * orthographicSize); }
+    /// Half the height that it sees in this window.
+    float HalfHeight() const { return orthographicSize * std::max(1.0f, NarrowestAspect / Aspect()); }
+    Vec2 ViewSize() const { return Vec2{Aspect(), 1} * (2 * HalfHeight()); }
     Rect ViewRect() const { return Rect::Around(Position(), ViewSize()); }
 
     void OnEnable() override;

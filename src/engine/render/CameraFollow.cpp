@@ -28,8 +28,16 @@ Vec2 CameraFollow::Goal() const {
 Vec2 CameraFollow::WithinLimits(Vec2 position) const {
     const Camera* camera = GetEntity().Get<Camera>();
     if (!limits || !camera) return position;
-    const Vec2 room = limits->Size() - camera->ViewSize();
-    return Rect::Around(limits->Centre(), {std::max(room.x, 0.0f), std::max(room.y, 0.0f)}).Clamp(position);
+    const Vec2 view = camera->ViewSize();
+    Rect reach = *limits;
+    reach.max.y += topOverhang;
+    reach.min.y -= bottomOverhang;
+    const Vec2 slack = reach.Size() - view;
+    Vec2 goal =
+        Rect::Around(reach.Centre(), {std::max(slack.x, 0.0f), std::max(slack.y, 0.0f)}).Clamp(position);
+    // What is smaller than the view sits in its middle, whatever may be covered at its top.
+    if (limits->Size().y <= view.y) goal.y = limits->Centre().y;
+    return goal;
 }
 
 }  // namespace ragtag

@@ -24,6 +24,9 @@ public:
     float smoothingSeconds = 0.15f;
     /// No edge of the view passes them. On an axis where they are closer than the view, it is centred.
     std::optional<Rect> limits;
+    /// How far the view may yet look past the top and the bottom of the limits: what a display covers there.
+    float topOverhang = 0;
+    float bottomOverhang = 0;
 
     void OnLateFrame() override;
 

@@ -21,12 +21,12 @@ Rect ScreenRect() {
 
 Vec2 WorldToLayout(Vec2 world) {
     const Camera* camera = Camera::Main();
-    return camera ? (world - camera->Position()) * (ScreenRect().max.y / camera->orthographicSize) : Vec2{};
+    return camera ? (world - camera->Position()) * (ScreenRect().max.y / camera->HalfHeight()) : Vec2{};
 }
 
 Vec2 LayoutToWorld(Vec2 layout) {
     const Camera* camera = Camera::Main();
-    return camera ? camera->Position() + layout * (camera->orthographicSize / ScreenRect().max.y) : Vec2{};
+    return camera ? camera->Position() + layout * (camera->HalfHeight() / ScreenRect().max.y) : Vec2{};
 }
 
 const std::vector<Canvas*>& Canvas::Roots() { return AppLocal<RootCanvases>().all; }

@@ -1,4 +1,5 @@
 #include "content/levels/WaypointObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -11,6 +12,7 @@
 #include "game/level/flow/ZombieModeManager.h"
 #include "game/level/hud/GamePlayUI.h"
 #include "game/level/hud/Joystick.h"
+#include "game/level/parts/SeeThrough.h"
 #include "game/level/parts/Waypoint.h"
 #include "game/level/room/GateCompletedController.h"
 #include "game/level/room/RoomController.h"
@@ -87,17 +89,26 @@ TEST_F(LevelFlowTest, APointerAlwaysLeadsOn) {
     EXPECT_THAT(pointers(), ElementsAre(testing::Pair(WaypointKind::Gate, testing::_)));
 }
 
-TEST_F(LevelFlowTest, PointersKeepClearOfTheControlsAndOfEachOtherAllTheWayRound) {
+TEST_F(LevelFlowTest, PointersRideTheFreeEdgeSideBySideAllTheWayRound) {
     StartInHall();
+    // The room's own pointers would take the straight way first.
+    Scene::ForEach<Waypoint>([](Waypoint& each) { each.GetEntity().SetActive(false); });
     const auto& hud = GamePlayUI::Instance();
     std::vector<Rect> covered{RectOf(*hud.zombieProgressObject).ScreenBounds(),
                               hud.floatingJoystick->background->ScreenBounds()};
     for (const char* name : {"Shoot", "Item 1", "Item 2", "Item 3", "Settings"})
         covered.push_back(RectOf(*game.FindControl(name).value().control).ScreenBounds());
+    const auto isClear = [&](Vec2 place) {
+        return ScreenRect().Expanded(1 - Waypoint::Radius).Contains(place) &&
+               !WaypointObstacle::Covers(Rect{place, place}.Expanded(Waypoint::Radius - 1)) &&
+               std::ranges::none_of(covered, [&](const Rect& area) {
+                   return area.Expanded(Waypoint::Radius - 1).Contains(place);
+               });
+    };
 
     Entity& goal = Phase().GetEntity().AddChild("Goal");
     std::vector<const Waypoint*> pointers;
-    for (const WaypointKind kind : {WaypointKind::Mission, WaypointKind::Airdrop}) {
+    for (const WaypointKind kind : {WaypointKind::Mission, WaypointKind::Airdrop, WaypointKind::Teammate}) {
         Entity& pointer = AddWaypoint(goal, kind);
         pointer.SetActive(true);
         pointers.push_back(pointer.Get<Waypoint>());
@@ -107,15 +118,44 @@ TEST_F(LevelFlowTest, PointersKeepClearOfTheControlsAndOfEachOtherAllTheWayRound
         const Vec2 direction = Vec2::FromAngle(static_cast<float>(degrees));
         goal.SetPosition(LayoutToWorld(direction * 3000));
         game.Step();
-        const Vec2 first = WorldToLayout(pointers[0]->badge->Position());
-        const Vec2 second = WorldToLayout(pointers[1]->badge->Position());
-        EXPECT_GT(Distance(first, second), Waypoint::Radius);
-        for (const Vec2 place : {first, second}) {
-            EXPECT_LT(Distance(place.Normalized(), direction), 0.01f);
-            EXPECT_TRUE(ScreenRect().Expanded(1 - Waypoint::Radius).Contains(place));
-            for (const Rect& area : covered)
-                EXPECT_FALSE(area.Expanded(Waypoint::Radius - 1).Contains(place));
+        std::vector<Vec2> places;
+        for (const Waypoint* pointer : pointers) places.push_back(WorldToLayout(pointer->badge->Position()));
+        // The oldest takes the straight way; the others stand beside it.
+        EXPECT_LT(Distance(places[0].Normalized(), direction), 0.01f);
+        for (size_t i = 0; i < places.size(); ++i) {
+            const Vec2 place = places[i];
+            EXPECT_TRUE(isClear(place)) << place.x << ", " << place.y;
+            // On the edge of the free part: a little further out is covered or off the screen.
+            EXPECT_FALSE(isClear(place + place.Normalized() * 12)) << place.x << ", " << place.y;
+            EXPECT_GT(Dot(place.Normalized(), direction), 0.5f) << place.x << ", " << place.y;
+            for (size_t j = 0; j < i; ++j) EXPECT_GE(Distance(place, places[j]), Waypoint::Spacing - 1);
         }
+    }
+}
+
+TEST_F(LevelFlowTest, APointerStaysAwayWhileItsGoalIsInView) {
+    StartInHall();
+    game.Run(2);
+    const Rect view = Camera::Main()->ViewRect();
+    struct Case {
+        float below;
+        bool drawnTall;
+        bool shown;
+    };
+    // A cage whose foot is out of view still shows its top.
+    for (const auto& [below, drawnTall, shown] : {Case{0.5f, false, false},
+                                                  {Waypoint::SeenMargin - 0.1f, false, false},
+                                                  {2, false, true},
+                                                  {2, true, false},
+                                                  {5, true, true}}) {
+        SCOPED_TRACE(testing::Message() << below << (drawnTall ? " tall" : ""));
+        Entity& goal = Phase().GetEntity().AddChild("Goal", {view.Centre().x, view.min.y - below});
+        if (drawnTall) goal.Add<InSight>(Rect{{-1, 0}, {1, 4}});
+        const Waypoint& pointer = *AddWaypoint(goal, WaypointKind::Teammate).Get<Waypoint>();
+        pointer.GetEntity().SetActive(true);
+        game.Step();
+        EXPECT_EQ(pointer.badge->IsActiveSelf(), shown);
+        goal.Destroy();
     }
 }
 

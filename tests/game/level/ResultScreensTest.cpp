@@ -1,5 +1,8 @@
 /// What the win, revive and lose screens pay, and where they lead.
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIText.h"
 #include "game/framework/CanvasManager.h"
 #include "game/framework/SceneLoadManager.h"
 #include "game/level/flow/PhaseManager.h"
@@ -8,6 +11,7 @@
 #include "game/level/results/LosePopup.h"
 #include "game/level/results/WinPopup.h"
 #include "game/ui/common/AddItemEffectManager.h"
+#include "game/ui/common/ToastMgr.h"
 #include "support/GameTest.h"
 
 namespace ragtag {
@@ -103,6 +107,31 @@ TEST_F(ResultScreensTest, TheAdPaysTheMultiplierUnderTheArrowOnTopOfTheWin) {
     WaitForReload();
     EXPECT_EQ(CoinsGained(), 6 * winCoins);
     EXPECT_EQ(DiamondsGained(), winDiamonds);
+}
+
+TEST_F(ResultScreensTest, AToastOverTheWinStandsClearOfItsTitleAndItsTexts) {
+    Start(0);
+    const Entity& screen = Win().GetEntity();
+    game.Run(1);
+    ToastMgr::Show("Reward received!");
+    game.Run(0.5f);
+    const Rect toast = RectOf(*ToastMgr::Instance().panel).ScreenBounds();
+    int texts = 0;
+    Scene::ForEach<UIText>([&](const UIText& text) {
+        const Entity& entity = text.GetEntity();
+        bool onTheWin = false;
+        for (const Entity* above = &entity; above; above = above->Parent()) onTheWin |= above == &screen;
+        if (!onTheWin || !entity.IsActiveInHierarchy() || text.Text().empty()) return;
+        ++texts;
+        EXPECT_FALSE(RectOf(text).ScreenBounds().Overlaps(toast)) << text.Text();
+    });
+    EXPECT_GT(texts, 3);
+
+    // Once the win has gone, the same message moves out of the level's top row.
+    CanvasManager::PopAllLayer(eUILayer::Popup);
+    game.Run(0.1f);
+    const Rect level = RectOf(*GameplayMenu::I()->levelText).ScreenBounds();
+    EXPECT_FALSE(RectOf(*ToastMgr::Instance().panel).ScreenBounds().Overlaps(level));
 }
 
 TEST_F(ResultScreensTest, TheReviveOfferOutlastsAFailedAdAndCanBeMadeAgain) {

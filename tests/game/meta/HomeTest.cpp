@@ -1,5 +1,7 @@
 /// The home screen: what opens by itself, the upgrade cards, the tutorials and the level selection.
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
 #include "game/combat/squad/CharacterZombieBase.h"
 #include "game/config/GameConfiguration.h"
@@ -207,6 +209,27 @@ TEST_F(HomeTest, TheUpgradeTutorialOnlyAsksForWhatCanBePaid) {
     game.Tap("Upgrade hero 0");
     EXPECT_TRUE(Data().UpgradeTut());
     EXPECT_TRUE(game.FindControl("PLAY"));
+}
+
+TEST_F(HomeTest, TheUpgradeBubbleHidesNoNameOfTheSideColumn) {
+    OpenHome(2);
+    Data().SetUpgradeTut(false);
+    Data().SetCoin(1000);
+    game.LoadMainScene();
+    game.Run(1);
+    std::optional<Rect> bubble;
+    std::vector<std::pair<std::string, Rect>> names;
+    Scene::ForEach<UIText>([&](const UIText& text) {
+        if (!text.GetEntity().IsActiveInHierarchy()) return;
+        if (text.Text() == "Upgrade to hit harder!")
+            bubble = RectOf(*text.GetEntity().Parent()).ScreenBounds();
+        for (const char* name : {"Heroes", "Items", "Shop"}) {
+            if (text.Text() == name) names.emplace_back(name, RectOf(text).ScreenBounds());
+        }
+    });
+    ASSERT_TRUE(bubble);
+    ASSERT_EQ(names.size(), 3u);
+    for (const auto& [name, area] : names) EXPECT_FALSE(area.Overlaps(*bubble)) << name;
 }
 
 TEST_F(HomeTest, TheSkinTutorialLeadsTapByTapAndNeverAsksForASkinThatIsWorn) {

@@ -5,6 +5,8 @@
 #include "game/meta/home/ScrollSnapRect2.h"
 #include "game/meta/rewards/DailyRewardDue.h"
 #include "game/meta/rewards/LotteryPopup.h"
+#include "game/meta/rewards/PickerWheel.h"
+#include "game/meta/rewards/PieceController.h"
 #include "game/meta/rewards/SpinPopup.h"
 #include "game/meta/shop/IAPShopPopup.h"
 #include "game/services/ResetTimer.h"
@@ -120,6 +122,21 @@ TEST_F(RewardScreensTest, TheWheelPaysOnceWhatIsUnderThePointerWhateverItsSize) 
         EXPECT_EQ(Data().Coin(), top->Get<PieceController>()->itemSpin.rewardValue) << slices;
         EXPECT_EQ(Data().Coin() % 2, 1);
     }
+}
+
+TEST_F(RewardScreensTest, TheWheelsCountsStayLevelWhileItTurnsAndAfter) {
+    Reopen(GlobalUIInfo::SpinPopup);
+    const auto expectLevel = [] {
+        for (const Entity* piece : SpinPopup::I()->wheel->wheelPiecesParent->Children()) {
+            const float turn = piece->Get<PieceController>()->labelText->GetEntity().Rotation();
+            EXPECT_NEAR(std::remainder(turn, 360.0f), 0, 0.5f);
+        }
+    };
+    Hammer("FREE SPIN");
+    game.Run(1);
+    expectLevel();
+    game.WaitFor("the result", [] { return CanTap("No thanks"); });
+    expectLevel();
 }
 
 TEST_F(RewardScreensTest, AnAdSpinLeavesTheTimerAloneAndAnotherAdDoublesItsPrize) {

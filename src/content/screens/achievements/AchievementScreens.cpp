@@ -1,6 +1,7 @@
 #include "content/screens/achievements/AchievementScreens.h"
 
 #include "content/screens/kit/Kit.h"
+#include "game/level/parts/SeeThrough.h"
 #include "game/level/parts/Waypoint.h"
 #include "game/meta/achievements/AchievementPopup.h"
 #include "game/meta/achievements/AchievenmentStack.h"
@@ -61,6 +62,8 @@ void BuildRow(Entity& root) {
 void BuildNotice(Entity& root) {
     root.Add<RectTransform>(NoticeSize);
     root.Add<WaypointObstacle>();
+    root.Add<CanvasGroup>();
+    root.Add<SeeThrough>();
     auto& view = root.Add<UIAchievement>();
     const auto plate = Box(root).Inset({}, NoticeSize);
     plate.Glow({-194, 0}, 170, Palette::Gold.WithAlpha(0.7f));
@@ -87,8 +90,9 @@ void AddNoticeStack(Entity& parent) {
     const Panel canvas = AddCanvas(parent, "Notices", CanvasOrder::AlwaysOnTop);
     auto& stack = canvas.Add<AchievenmentStack>();
     stack.AchievementTemplate = BuildNotice;
-    // Clear of the level's goal and of the banner.
-    constexpr Vec2 margin{NoticeSize.x / 2 + 24, 180};
+    // Beside the home screen's side columns, and below the level's goal and power bar. Over the room a
+    // notice fades while anything that matters lies under it.
+    constexpr Vec2 margin{NoticeSize.x / 2 + 200, 260};
     constexpr std::array corners{Anchor::TopLeft, Anchor::TopRight, Anchor::BottomLeft, Anchor::BottomRight};
     for (size_t i = 0; i < corners.size(); ++i) {
         const Vec2 inwards = Vec2{1, 1} - corners[i] * 2;

@@ -3,6 +3,7 @@
 #include "content/screens/kit/Kit.h"
 #include "game/framework/PoolingManager.h"
 #include "game/framework/TransitionFX.h"
+#include "game/level/parts/SeeThrough.h"
 #include "game/level/parts/Waypoint.h"
 #include "game/ui/common/AddItemEffectManager.h"
 #include "game/ui/common/DetailItemPopup.h"
@@ -60,9 +61,15 @@ void AddFade(Entity& managers) {
 
 void AddToast(Entity& managers) {
     const Panel canvas = AddCanvas(managers, "Toast", CanvasOrder::Toast);
-    const auto bubble = canvas.Surface("bubble", {0, -178}, {1000, 132}).At(Anchor::Top).Hidden();
     auto& toast = canvas.Add<ToastMgr>();
-    toast.toastText = bubble.Paragraph("", TextStyle::Body, {0, 5}, {930, 100}).Plain();
+    toast.place = {0, -168};
+    // Left of the counters, which stay lit over a popup.
+    toast.placeOverPopup = {-330, -58};
+    const auto bubble = canvas.Surface("bubble", toast.place, {1000, 96}).At(Anchor::Top).Hidden();
+    toast.toastText = bubble.Paragraph("", TextStyle::Body, {0, 4}, {930, 80}).Plain();
+    // Over a level, the message fades while a zombie or a goal lies under it.
+    canvas.Add<CanvasGroup>();
+    canvas.Add<SeeThrough>(RectOf(bubble.GetEntity()));
     toast.panel = bubble.Add<CanvasGroup>();
     bubble.Add<WaypointObstacle>();
 }

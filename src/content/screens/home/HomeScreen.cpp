@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "game/level/hud/GamePlayUI.h"
 #include "game/level/hud/GameplayMenu.h"
+#include "game/level/parts/CameraController.h"
 #include "game/meta/home/HomePopup.h"
 #include "game/meta/home/UpgradeTutorial.h"
 #include "game/services/analytics/ScreenAnalytics.h"
@@ -18,6 +19,10 @@ constexpr float Margin = 28;
 constexpr float TopRowY = -62;
 constexpr float TileSize = 144;
 constexpr float SmallTileSize = 100;
+/// In world units: about the height of the cards and the banner below them.
+constexpr float HomeCardsDepth = 4;
+/// Right of the side column, whose lowest tile's name the bubble would hide, and above the first card.
+constexpr float UpgradeBubbleX = Margin + TileSize + 24 + 310;
 constexpr Vec2 PlaySize{460, 176};
 constexpr float StripHeight = 248;
 constexpr Color TutorialDimming = Palette::Ink.WithAlpha(0.7f);
@@ -146,6 +151,8 @@ Panel AddLesson(const Box& content, std::string text, Vec2 anchor, Vec2 fingerti
 
 void BuildHomeContent(Entity& content, GameplayMenu& menu, GamePlayUI& hud) {
     auto& home = content.Add<HomePopup>();
+    // The squad stands above the cards.
+    content.Add<ViewReachesBelow>(HomeCardsDepth);
     const Panel frame = AboveBanner(content);
     AddTopRow(frame, home);
     AddSquadColumn(frame, home, hud);
@@ -157,7 +164,7 @@ void BuildHomeContent(Entity& content, GameplayMenu& menu, GamePlayUI& hud) {
     home.tutSelectSkinObject =
         AddLesson(content, "Put on your new skin!", Anchor::TopLeft, {140, -230}, {540, -190});
     hud.tutUpgradeObject =
-        AddLesson(content, "Upgrade to hit harder!", Anchor::BottomLeft, {286, 76}, {Margin + 310, 330});
+        AddLesson(content, "Upgrade to hit harder!", Anchor::BottomLeft, {286, 76}, {UpgradeBubbleX, 330});
     content.Add<UpgradeTutorial>().mask = hud.tutUpgradeObject;
 }
 

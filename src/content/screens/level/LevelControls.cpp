@@ -9,6 +9,7 @@
 #include "game/level/hud/GamePlayUI.h"
 #include "game/level/hud/GameplayMenu.h"
 #include "game/level/hud/Joystick.h"
+#include "game/level/parts/SeeThrough.h"
 #include "game/level/parts/Waypoint.h"
 
 namespace ragtag {
@@ -33,6 +34,9 @@ Piece<UIImage> DressStick(Joystick& stick) {
     const Panel place = Box(stick.GetEntity()).Group("Resting place", StickPosition).At(Anchor::BottomLeft);
     const auto ring = place.Picture("ui/hud/stick_ring");
     ring.Add<WaypointObstacle>();
+    // On the place, since a floating stick's ring has an alpha of its own.
+    place.Add<CanvasGroup>();
+    place.Add<SeeThrough>(RectOf(ring.GetEntity()));
     stick.background = ring;
     stick.handle = ring.Picture("ui/hud/stick_knob");
     stick.GetEntity().Add<KeySteer>(stick.handleRange, place);
@@ -68,6 +72,7 @@ void AddTrigger(const Box& content, GamePlayUI& hud) {
     trigger.GetEntity().Get<ButtonSound>()->DestroyComponent();
     trigger.Picture("ui/hud/trigger");
     trigger.Add<WaypointObstacle>();
+    FadeOverAction(trigger);
 
     const Panel hint = place.Group("Hint").Hidden();
     AddHint(hint, {-70, 226}, "Hold to shoot", "or SPACE");
@@ -86,6 +91,7 @@ void AddItemButtons(const Box& content, GamePlayUI& hud) {
     for (int slotID = 0; slotID < std::ssize(ItemPositions); ++slotID) {
         const auto button = AddItemButton(items, slotID, ItemPositions[slotID]);
         button.Add<WaypointObstacle>();
+        FadeOverAction(button);
         hud.listUseItemIngameSlot[slotID] = button;
     }
 
@@ -118,13 +124,19 @@ void AddCountdown(const Box& content, GamePlayUI& hud) {
 
 }  // namespace
 
+void FadeOverAction(const Box& control) {
+    control.GetEntity().Add<CanvasGroup>();
+    control.GetEntity().Add<SeeThrough>();
+}
+
 void AddLevelControls(const Box& content, GameplayMenu& menu, GamePlayUI& hud) {
-    content.IconButton("gear", {-76, -70})
-        .Named("Settings")
-        .At(Anchor::TopRight)
-        .OnBackKey()
-        .OnClick(menu, [&menu] { menu.OpenSettting(true); })
-        .Add<WaypointObstacle>();
+    const auto settings = content.IconButton("gear", {-76, -70})
+                              .Named("Settings")
+                              .At(Anchor::TopRight)
+                              .OnBackKey()
+                              .OnClick(menu, [&menu] { menu.OpenSettting(true); });
+    settings.Add<WaypointObstacle>();
+    FadeOverAction(settings);
     AddItemButtons(content, hud);
     // The count locks the buttons above, but the thumbs may already take their places.
     AddCountdown(content, hud);

@@ -24,7 +24,9 @@ void MakePassing(const Box& banner, float seconds) {
 
 void AddGoals(const Box& content, GameplayMenu& menu, GamePlayUI& hud) {
     const Panel corner = content.Group("Goals", {Margin, TopRowY}).At(Anchor::TopLeft);
-    menu.levelText = corner.Label(TextStyle::Title, {}, 440).AlignLeft();
+    const auto levelText = corner.Label(TextStyle::Title, {}, 440).AlignLeft();
+    FadeOverAction(levelText);
+    menu.levelText = levelText;
 
     const auto goal =
         corner.Label(TextStyle::Body, {58, -76}, 400).AlignLeft().Tinted(Palette::Gold).Hidden();
@@ -41,12 +43,14 @@ void AddGoals(const Box& content, GameplayMenu& menu, GamePlayUI& hud) {
         content.Picture("ui/kit/round_gold", {-270, TopRowY}, {88, 88}).At(Anchor::TopRight).Hidden();
     bombs.Icon("bomb", {2, 5}, 60);
     hud.iconBoom = bombs;
+    FadeOverAction(bombs);
     hud.txt_ValueBoom = bombs.Label(TextStyle::Body, {52, 0}).AlignLeft();
 }
 
 void AddKillBar(const Box& content, GamePlayUI& hud) {
     const auto bar = content.Bar(Tone::Orange, {0, TopRowY}, {640, 56}).At(Anchor::Top);
     hud.zombieProgressObject = bar;
+    FadeOverAction(bar);
     hud.zombieProgressValue = bar.Gauge();
     hud.zombieProgressValue->fillAmount = 0;
     const auto count = bar.Label(TextStyle::Body, {0, 1});
@@ -71,6 +75,7 @@ void AddBossBar(const Box& content, GamePlayUI& hud) {
     const Panel boss = content.Fill("Boss").Hidden();
     hud.bossNotification = boss;
     const auto bar = boss.Bar(Tone::Red, {30, TopRowY}, {780, 60}).At(Anchor::Top);
+    FadeOverAction(bar);
     hud.bossFillImage = bar.Gauge();
     hud.bossNameText = bar.Label(TextStyle::Body, {0, 1});
     const auto medal = bar.Picture("ui/kit/round_purple", {-20, -8}, {124, 124}).At(Anchor::Left);

@@ -18,5 +18,7 @@ void BuildRevivePopup(Entity& root);
 // The two layers of the gameplay content.
 void AddLevelGauges(const Box& content, GameplayMenu& menu, GamePlayUI& hud);
 void AddLevelControls(const Box& content, GameplayMenu& menu, GamePlayUI& hud);
+/// Lets a control of the display fade while a threat or a goal of the room lies under it.
+void FadeOverAction(const Box& control);
 
 }  // namespace ragtag

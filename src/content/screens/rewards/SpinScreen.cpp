@@ -7,6 +7,7 @@
 #include "game/framework/AudioManager.h"
 #include "game/meta/rewards/SpinPopup.h"
 #include "game/services/analytics/ScreenAnalytics.h"
+#include "game/ui/common/IdleMotion.h"
 
 namespace ragtag {
 namespace {
@@ -24,6 +25,8 @@ void BuildSlice(Entity& entity) {
     piece.iconImage = body.Icon("coin", {0, -50}, 100).At(Anchor::Top);
     piece.labelText = body.Label(TextStyle::Body, {0, 44}).At(Anchor::Bottom);
     piece.labelText->GetRect().SetAnchors(Anchor::BottomLeft, Anchor::BottomRight);
+    // A count at the bottom of the wheel would read upside down.
+    piece.labelText->GetEntity().Add<StayUpright>();
 }
 
 void BuildDivider(Entity& entity) {

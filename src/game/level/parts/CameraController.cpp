@@ -9,6 +9,9 @@ namespace ragtag {
 namespace {
 
 constexpr float ZoomSpeed = 5;
+/// The top row of the display covers about this much of the view, so the view may look that far past the
+/// room's top wall, and what stands at the wall's foot shows below the row.
+constexpr float StripUnderTopRow = 2;
 
 }  // namespace
 
@@ -24,6 +27,7 @@ void CameraController::SetOffsetXToCenter() { cameraFollow->offset = {}; }
 
 void CameraController::SetCameraBoundaries(const Rect& boundaries) {
     cameraFollow->limits = numericBoundaries = boundaries;
+    cameraFollow->topOverhang = StripUnderTopRow;
 }
 
 void CameraController::ChangeSizeCamera(float size) { mainCamera->orthographicSize = size; }
@@ -37,6 +41,16 @@ void CameraController::ChangeSizeCameraSmooth(float size) {
 }
 
 void CameraController::ShakeCamera() { cameraShake->Shake(0); }
+
+float CameraController::CurrentOrthoSizeCam() const { return mainCamera->orthographicSize; }
+
+void ViewReachesBelow::OnEnable() {
+    if (CameraController::Exists()) CameraController::Instance().cameraFollow->bottomOverhang = depth;
+}
+
+void ViewReachesBelow::OnDisable() {
+    if (CameraController::Exists()) CameraController::Instance().cameraFollow->bottomOverhang = 0;
+}
 
 Rect CameraController::View() const { return mainCamera->ViewRect(); }
 

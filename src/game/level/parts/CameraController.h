@@ -25,7 +25,8 @@ public:
     void ShakeCamera();
 
     Rect View() const;
-    float CurrentOrthoSizeCam() const { return CurrentHeightCam() / 2; }
+    /// The size that zooms set, which a portrait window stretches upwards.
+    float CurrentOrthoSizeCam() const;
     float CurrentHeightCam() const { return View().Size().y; }
     float CurrentWidthCam() const { return View().Size().x; }
     Vec2 CurrentCamPos() const { return View().Centre(); }
@@ -41,6 +42,19 @@ public:
 
 private:
     Rect numericBoundaries;
+};
+
+/// While its entity is shown, the view may look this far below the room, whose floor a display at the
+/// bottom of the screen would otherwise hide.
+class ViewReachesBelow : public Component {
+public:
+    explicit ViewReachesBelow(float depth) : depth(depth) {}
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    float depth;
 };
 
 }  // namespace ragtag

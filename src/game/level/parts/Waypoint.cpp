@@ -5,14 +5,13 @@
 #include "engine/scene/Entity.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/level/parts/SeeThrough.h"
 
 namespace ragtag {
 namespace {
 
-/// Layout units a second. A badge dodges at once, but glides back, so that it does not flicker at a corner.
-constexpr float ReturnSpeed = 1500;
-/// Between the middles of two badges, whose arrows point the same way when they meet.
-constexpr float BadgeSpacing = 1.3f * Waypoint::Radius;
+/// At most this many places on each side of the straight way to the entity are tried.
+constexpr int MostSteps = 12;
 
 struct Enabled {
     /// Oldest first.
@@ -33,6 +32,22 @@ float EdgeDistance(Vec2 direction) {
     return 1 / std::max(std::abs(direction.x) / reach.x, std::abs(direction.y) / reach.y);
 }
 
+/// From the edge inwards, the greatest distance at which no part of the display covers a badge.
+float ClearDistance(Vec2 direction) {
+    float clear = EdgeDistance(direction);
+    float previous = 0;
+    // Leaving one part of the display may lead into another.
+    while (std::exchange(previous, clear) != clear) {
+        for (const WaypointObstacle* obstacle : AppLocal<Enabled>().obstacles) {
+            if (!obstacle) continue;
+            const Rect area = RectOf(*obstacle).ScreenBounds().Expanded(Waypoint::Radius);
+            if (area.Contains(direction * clear))
+                clear = std::clamp(EntryDistance(direction, area), 0.0f, clear);
+        }
+    }
+    return clear;
+}
+
 }  // namespace
 
 void Waypoint::OnEnable() {
@@ -45,37 +60,43 @@ void Waypoint::OnDisable() { std::erase(AppLocal<Enabled>().waypoints, this); }
 
 void Waypoint::OnLateFrame() {
     const Camera* camera = Camera::Main();
-    if (!camera || camera->ViewRect().Contains(Position())) return badge->SetActive(false);
+    if (!camera || IsGoalInView(camera->ViewRect())) return badge->SetActive(false);
 
-    const Vec2 direction = WorldToLayout(Position()).Normalized();
-    const float edge = EdgeDistance(direction);
-    distance = badge->IsActiveSelf() ? std::min(edge, distance + ReturnSpeed * Time::RealDelta()) : edge;
-    distance = ClearDistance(direction);
+    const Vec2 target = WorldToLayout(Position());
+    const Vec2 place = Place(target.Normalized());
     badge->SetActive(true);
-    badge->SetPosition(LayoutToWorld(direction * distance));
-    arrow->SetRotation(direction.Angle());
+    badge->SetPosition(LayoutToWorld(place));
+    arrow->SetRotation((target - place).Angle());
 }
 
-/// The greatest distance, up to the present one, at which nothing covers the badge.
-float Waypoint::ClearDistance(Vec2 direction) const {
-    float clear = distance;
-    float previous = 0;
-    const auto dodge = [&](const Rect& area) {
-        if (area.Contains(direction * clear)) clear = std::clamp(EntryDistance(direction, area), 0.0f, clear);
-    };
-    // Leaving one obstacle may lead into another.
-    while (std::exchange(previous, clear) != clear) {
-        for (const WaypointObstacle* obstacle : AppLocal<Enabled>().obstacles) {
-            if (obstacle) dodge(RectOf(*obstacle).ScreenBounds().Expanded(Radius));
-        }
-        for (const Waypoint* older : AppLocal<Enabled>().waypoints) {
-            if (older == this) break;
-            if (!older || !older->badge->IsActiveSelf()) continue;
-            const Vec2 place = WorldToLayout(older->badge->Position());
-            dodge(Rect{place, place}.Expanded(BadgeSpacing));
-        }
+bool Waypoint::IsGoalInView(const Rect& view) const {
+    const InSight* goal = GetEntity().Parent() ? GetEntity().Parent()->Get<InSight>() : nullptr;
+    return goal ? view.Overlaps(goal->WorldArea()) : view.Expanded(SeenMargin).Contains(Position());
+}
+
+/// The first place clear of the display and of older pointers, trying the straight way first and then
+/// stepping round the edge to either side in turn.
+Vec2 Waypoint::Place(Vec2 direction) const {
+    const float step = Spacing / EdgeDistance(direction) * RadToDeg;
+    Vec2 fallback;
+    for (int tried = 0; tried <= 2 * MostSteps; ++tried) {
+        const float turn = static_cast<float>((tried + 1) / 2 * (tried % 2 == 1 ? 1 : -1)) * step;
+        const Vec2 way = Vec2::FromAngle(direction.Angle() + turn);
+        const Vec2 place = way * ClearDistance(way);
+        if (tried == 0) fallback = place;
+        if (!IsTaken(place)) return place;
     }
-    return clear;
+    return fallback;
+}
+
+bool Waypoint::IsTaken(Vec2 place) const {
+    for (const Waypoint* older : AppLocal<Enabled>().waypoints) {
+        if (older == this) return false;
+        if (older && older->badge->IsActiveSelf() &&
+            Distance(WorldToLayout(older->badge->Position()), place) < Spacing)
+            return true;
+    }
+    return false;
 }
 
 void WaypointObstacle::OnEnable() { AppLocal<Enabled>().obstacles.emplace_back(*this); }

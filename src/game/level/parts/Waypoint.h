@@ -9,11 +9,17 @@ namespace ragtag {
 
 enum class WaypointKind { Gate, Mission, Teammate, Airdrop, Zombies };
 
-/// It moves inwards from the edge as far as it must to be clear of the display and of older pointers.
+/// It rides the edge of the screen that the display leaves free, towards its entity. Where an older pointer
+/// already stands, it takes the next free place along that edge, so that pointers stand side by side.
 class Waypoint : public Component {
 public:
     /// From the middle of the badge to the tip of its arrow, in layout units.
     static constexpr float Radius = 72;
+    /// Between the middles of two badges that stand side by side.
+    static constexpr float Spacing = 2 * Radius;
+    /// A bare point this close to the view, in world units, needs no pointer. A goal marked as in sight needs
+    /// none while any of its area is in view.
+    static constexpr float SeenMargin = 1;
 
     WaypointKind kind = WaypointKind::Gate;
     /// Stays upright and carries `arrow`, which turns.
@@ -25,10 +31,10 @@ public:
     void OnLateFrame() override;
 
 private:
-    float ClearDistance(Vec2 direction) const;
-
-    /// Of the badge from the middle of the screen, in layout units.
-    float distance = 0;
+    bool IsGoalInView(const Rect& view) const;
+    /// Where the badge stands, in layout units.
+    Vec2 Place(Vec2 direction) const;
+    bool IsTaken(Vec2 place) const;
 };
 
 /// Marks the rectangle of its entity, a part of the level's display, as no place for a pointer.

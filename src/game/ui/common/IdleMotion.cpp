@@ -21,4 +21,6 @@ void IdleBob::OnFrame() {
     GetEntity().SetLocalPosition(GetEntity().LocalPosition() + offset - before);
 }
 
+void StayUpright::OnLateFrame() { GetEntity().SetRotation(0); }
+
 }  // namespace ragtag

@@ -37,4 +37,10 @@ private:
     Vec2 offset;
 };
 
+/// Keeps its entity level on the screen however its parents turn, as a label on a wheel.
+class StayUpright : public Component {
+public:
+    void OnLateFrame() override;
+};
+
 }  // namespace ragtag

@@ -14,6 +14,10 @@ class ToastMgr : public SingletonComponent<ToastMgr> {
 public:
     Ref<UIText> toastText;
     Ref<CanvasGroup> panel;
+    /// Its anchored places: below the top row of a screen, and, while a popup is open, in the top row
+    /// beside the counters, since a popup's title ribbon lies just below that row.
+    Vec2 place;
+    Vec2 placeOverPopup;
 
     /// Any thread may call this. The message appears in the next frame and replaces the one before.
     static void Show(std::string text);

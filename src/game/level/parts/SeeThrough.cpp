@@ -1,0 +1,37 @@
+#include "game/level/parts/SeeThrough.h"
+
+#include "engine/core/AppLocal.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Entity.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace ragtag {
+namespace {
+
+struct Enabled {
+    std::vector<Ref<InSight>> all;
+};
+
+}  // namespace
+
+void InSight::OnEnable() { AppLocal<Enabled>().all.emplace_back(*this); }
+void InSight::OnDisable() { std::erase(AppLocal<Enabled>().all, this); }
+
+bool InSight::AnyUnder(const Rect& screenArea) {
+    return std::ranges::any_of(AppLocal<Enabled>().all, [&](const InSight* each) {
+        if (!each) return false;
+        const Rect world = each->WorldArea();
+        return Rect{WorldToLayout(world.min), WorldToLayout(world.max)}.Overlaps(screenArea);
+    });
+}
+
+void SeeThrough::OnLateFrame() {
+    auto* group = GetEntity().Get<CanvasGroup>();
+    if (!group) return;
+    const float goal = InSight::AnyUnder((area ? *area : RectOf(*this)).ScreenBounds()) ? FadedAlpha : 1;
+    const float step = FadeSpeed * Time::RealDelta();
+    group->alpha = std::clamp(goal, group->alpha - step, group->alpha + step);
+}
+
+}  // namespace ragtag
