@@ -1,7 +1,9 @@
 #include "game/level/parts/Waypoint.h"
 
 #include "engine/core/AppLocal.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Entity.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -53,6 +55,7 @@ float ClearDistance(Vec2 direction) {
 void Waypoint::OnEnable() {
     AppLocal<Enabled>().waypoints.emplace_back(*this);
     badge->SetActive(false);
+    alpha = 1;
     OnLateFrame();
 }
 
@@ -67,6 +70,15 @@ void Waypoint::OnLateFrame() {
     badge->SetActive(true);
     badge->SetPosition(LayoutToWorld(place));
     arrow->SetRotation((target - place).Angle());
+    FadeOver(place);
+}
+
+void Waypoint::FadeOver(Vec2 place) {
+    const float goal = InSight::AnyUnder(Rect{place, place}.Expanded(Radius)) ? SeeThrough::FadedAlpha : 1;
+    const float step = SeeThrough::FadeSpeed * Time::RealDelta();
+    alpha = std::clamp(goal, alpha - step, alpha + step);
+    for (Entity* part : {badge.Get(), arrow.Get()})
+        if (auto* sprite = part->Get<SpriteRenderer>()) sprite->color.a = alpha;
 }
 
 bool Waypoint::IsGoalInView(const Rect& view) const {

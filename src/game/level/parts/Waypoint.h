@@ -10,7 +10,8 @@ namespace ragtag {
 enum class WaypointKind { Gate, Mission, Teammate, Airdrop, Zombies };
 
 /// It rides the edge of the screen that the display leaves free, towards its entity. Where an older pointer
-/// already stands, it takes the next free place along that edge, so that pointers stand side by side.
+/// already stands, it takes the next free place along that edge, so that pointers stand side by side. Like
+/// the controls, it fades while a zombie or anything else in sight lies under it.
 class Waypoint : public Component {
 public:
     /// From the middle of the badge to the tip of its arrow, in layout units.
@@ -35,6 +36,9 @@ private:
     /// Where the badge stands, in layout units.
     Vec2 Place(Vec2 direction) const;
     bool IsTaken(Vec2 place) const;
+    void FadeOver(Vec2 place);
+
+    float alpha = 1;
 };
 
 /// Marks the rectangle of its entity, a part of the level's display, as no place for a pointer.
