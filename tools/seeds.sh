@@ -61,5 +61,6 @@ for seed in $seeds; do
     fi
     ((attempts > 4)) && echo "seed $seed: $attempts attempts at one level"
 done
+echo "seeds played: $(xargs <<<"$seeds")"
 echo "seeds $count${ads:+ with ads}: won $won, stuck $stuck, with errors $errors, most attempts at a level $most; output in $out"
 ((won == count && most <= 4))
