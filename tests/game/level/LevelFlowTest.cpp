@@ -120,8 +120,14 @@ TEST_F(LevelFlowTest, PointersRideTheFreeEdgeSideBySideAllTheWayRound) {
         game.Step();
         std::vector<Vec2> places;
         for (const Waypoint* pointer : pointers) places.push_back(WorldToLayout(pointer->badge->Position()));
-        // The oldest takes the straight way; the others stand beside it.
-        EXPECT_LT(Distance(places[0].Normalized(), direction), 0.01f);
+        // The oldest takes the straight way, or where a control stands across it, the screen's own edge a
+        // little to one side; the others stand beside it.
+        const Rect edge = ScreenRect().Expanded(-Waypoint::Radius);
+        const bool onTheEdge = std::abs(std::abs(places[0].x) - edge.max.x) < 1 ||
+                               std::abs(std::abs(places[0].y) - edge.max.y) < 1;
+        EXPECT_TRUE(Distance(places[0].Normalized(), direction) < 0.01f ||
+                    (onTheEdge && Dot(places[0].Normalized(), direction) > std::cos(46 * DegToRad)))
+            << places[0].x << ", " << places[0].y;
         for (size_t i = 0; i < places.size(); ++i) {
             const Vec2 place = places[i];
             EXPECT_TRUE(isClear(place)) << place.x << ", " << place.y;

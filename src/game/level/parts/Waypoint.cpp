@@ -1,5 +1,7 @@
 #include "game/level/parts/Waypoint.h"
 
+#include <optional>
+
 #include "engine/core/AppLocal.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -14,6 +16,8 @@ namespace {
 
 /// At most this many places on each side of the straight way to the entity are tried.
 constexpr int MostSteps = 12;
+/// How far round the edge, in degrees, a pointer may slide to stay on it rather than stand in the room.
+constexpr float MostSlide = 45;
 
 struct Enabled {
     /// Oldest first.
@@ -87,18 +91,23 @@ bool Waypoint::IsGoalInView(const Rect& view) const {
 }
 
 /// The first place clear of the display and of older pointers, trying the straight way first and then
-/// stepping round the edge to either side in turn.
+/// stepping round the edge to either side in turn. Where a control stands across the straight way, a place on
+/// the screen's own edge a little to one side beats one held back in the room, where the fight is.
 Vec2 Waypoint::Place(Vec2 direction) const {
     const float step = Spacing / EdgeDistance(direction) * RadToDeg;
+    std::optional<Vec2> heldBack;
     Vec2 fallback;
     for (int tried = 0; tried <= 2 * MostSteps; ++tried) {
         const float turn = static_cast<float>((tried + 1) / 2 * (tried % 2 == 1 ? 1 : -1)) * step;
         const Vec2 way = Vec2::FromAngle(direction.Angle() + turn);
-        const Vec2 place = way * ClearDistance(way);
+        const float distance = ClearDistance(way);
+        const Vec2 place = way * distance;
         if (tried == 0) fallback = place;
-        if (!IsTaken(place)) return place;
+        if (IsTaken(place)) continue;
+        if (distance >= EdgeDistance(way) - 1 && std::abs(turn) <= MostSlide) return place;
+        if (!heldBack) heldBack = place;
     }
-    return fallback;
+    return heldBack.value_or(fallback);
 }
 
 bool Waypoint::IsTaken(Vec2 place) const {
