@@ -93,13 +93,7 @@ Attempt Robot::PlayLevel() {
                                        game.Data().CurrentLevel() + 1, place.x, place.y));
             return attempt;
         }
-        if (menus.IsInterrupted()) {
-            Pilot::LetGo();
-            menus.Answer();
-            continue;
-        }
-        pilot.Play();
-        game.Step();
+        if (!Advance(pilot)) continue;
         if (!level.isWin && !level.isLose) attempt.seconds = Time::Now() - start;
         if (!level.isLose && BossLives()) attempt.bossSeconds += Time::Delta();
         const int living = static_cast<int>(level.listPlayerAlive.size());
@@ -112,18 +106,23 @@ Attempt Robot::PlayLevel() {
     return attempt;
 }
 
+bool Robot::Advance(Pilot& pilot) {
+    if (menus.IsInterrupted()) {
+        Pilot::LetGo();
+        menus.Answer();
+        return false;
+    }
+    pilot.Play();
+    game.Step();
+    return true;
+}
+
 void Robot::Explain(Pilot& pilot) {
     const auto folder = stuckPictures / fmt::format("level-{:03}", game.Data().CurrentLevel() + 1);
     std::filesystem::create_directories(folder);
     const double end = Time::Now() + ExplainingSeconds;
     for (int frame = 0; Time::Now() < end && !ShownOutcome(); ++frame) {
-        if (menus.IsInterrupted()) {
-            Pilot::LetGo();
-            menus.Answer();
-            continue;
-        }
-        pilot.Play();
-        game.Step();
+        if (!Advance(pilot)) continue;
         if (frame % FramesPerPicture == 0)
             SavePictureOfPlay((folder / fmt::format("{:04}.png", frame / FramesPerPicture)).string(), pilot);
     }

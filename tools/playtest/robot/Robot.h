@@ -42,6 +42,8 @@ public:
     std::filesystem::path stuckPictures;
 
 private:
+    /// Answers a screen that has interrupted the level, or else plays one step of it. False for a screen.
+    bool Advance(Pilot& pilot);
     void Explain(Pilot& pilot);
     bool WorkScreensUntil(std::string_view what, const std::function<bool()>& condition);
 
