@@ -22,6 +22,13 @@ using testing::ElementsAre;
 class HomeTest : public MetaTest {
 protected:
     static ScrollSnapRect2& Pager() { return *Scene::FindFirst<ScrollSnapRect2>(); }
+    /// The home screen again, for a player who has these coins and has not yet been shown an upgrade.
+    void ReturnHomeBeforeTheUpgradeTutorial(std::int64_t coins) {
+        Data().SetUpgradeTut(false);
+        Data().SetCoin(coins);
+        game.LoadMainScene();
+        game.Run(1);
+    }
 };
 
 TEST_F(HomeTest, ARescuedHeroIsOfferedFirstAndTheSkinWaitsForTheNextVisit) {
@@ -196,15 +203,10 @@ TEST_F(HomeTest, ACardOffersAnAdOnceItsUpgradesHaveUsedUpTheCoins) {
 
 TEST_F(HomeTest, TheUpgradeTutorialOnlyAsksForWhatCanBePaid) {
     OpenHome(2);
-    Data().SetUpgradeTut(false);
-    Data().SetCoin(0);
-    game.LoadMainScene();
-    game.Run(1);
+    ReturnHomeBeforeTheUpgradeTutorial(0);
     EXPECT_TRUE(game.FindControl("PLAY"));
 
-    Data().SetCoin(1000);
-    game.LoadMainScene();
-    game.Run(1);
+    ReturnHomeBeforeTheUpgradeTutorial(1000);
     EXPECT_FALSE(game.FindControl("PLAY"));
     game.Tap("Upgrade hero 0");
     EXPECT_TRUE(Data().UpgradeTut());
@@ -213,10 +215,7 @@ TEST_F(HomeTest, TheUpgradeTutorialOnlyAsksForWhatCanBePaid) {
 
 TEST_F(HomeTest, TheUpgradeBubbleHidesNoNameOfTheSideColumn) {
     OpenHome(2);
-    Data().SetUpgradeTut(false);
-    Data().SetCoin(1000);
-    game.LoadMainScene();
-    game.Run(1);
+    ReturnHomeBeforeTheUpgradeTutorial(1000);
     std::optional<Rect> bubble;
     std::vector<std::pair<std::string, Rect>> names;
     Scene::ForEach<UIText>([&](const UIText& text) {
