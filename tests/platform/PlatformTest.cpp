@@ -88,12 +88,12 @@ TEST_F(DataFolderTest, MangledPreferencesAreReadOrKeptAside) {
 TEST_F(DataFolderTest, TheAnalyticsFileStaysBoundedAndWhole) {
     AnalyticsFile analytics(data);
     analytics.LogEvent("before consent", {});
-    EXPECT_THAT(folder.Names(), ElementsAre("lock"));
+    EXPECT_THAT(folder.Names(), IsEmpty());
 
     analytics.EnableCollection();
     for (std::int64_t i = 0; i < 2000; ++i)
         analytics.LogEvent("filler", {{"text", std::string(1000, 'x')}, {"i", i}});
-    EXPECT_THAT(folder.Names(), ElementsAre(AnalyticsFile::FileName, "analytics.old.jsonl", "lock"));
+    EXPECT_THAT(folder.Names(), ElementsAre(AnalyticsFile::FileName, "analytics.old.jsonl"));
     for (const std::string& name : folder.Names()) EXPECT_LE(data.Size(name), AnalyticsFile::MaxBytes);
     std::istringstream lines(folder.Read(AnalyticsFile::FileName));
     nlohmann::json last;
@@ -112,7 +112,7 @@ TEST_F(DataFolderTest, AFolderDeletedWhileTheGameRunsIsMadeAgainAtTheNextWrite) 
         std::filesystem::remove_all(folder.path);
         const CapturedLog log;
         EXPECT_TRUE(write());
-        EXPECT_THAT(folder.Names(), UnorderedElementsAre(written, "lock"));
+        EXPECT_THAT(folder.Names(), ElementsAre(written));
         EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("made again")));
         EXPECT_THAT(log.errors, IsEmpty());
         EXPECT_THROW(FolderLock{folder.path}, std::runtime_error) << "the lock went with the folder";
@@ -141,6 +141,39 @@ TEST(FolderLock, KeepsASecondGameOutUntilTheFirstEndsHoweverItEnds) {
     close(taken[0]);
     close(taken[1]);
     EXPECT_TRUE(FolderLock(folder.path).IsHeld());
+}
+
+TEST(FolderLock, NothingDoneToTheFolderInPlayLetsASecondGameWriteOverTheFirst) {
+    const TemporaryFolder folder;
+    DataFolder first(folder.path, /*syncWrites=*/false);
+    const auto secondIsRefused = [&] { EXPECT_THROW(DataFolder(folder.path, false), std::runtime_error); };
+    ASSERT_TRUE(first.Write("save", "1"));
+    secondIsRefused();
+
+    // A cleaner empties it.
+    for (const std::string& name : folder.Names()) std::filesystem::remove(folder.path / name);
+    secondIsRefused();
+
+    const CapturedLog log;
+    std::filesystem::remove_all(folder.path);
+    ASSERT_TRUE(first.Write("save", "2"));
+    secondIsRefused();
+
+    // A second game that makes the deleted folder before the first writes again has it to itself.
+    std::filesystem::remove_all(folder.path);
+    {
+        DataFolder second(folder.path, false);
+        ASSERT_TRUE(second.Write("save", "second"));
+        EXPECT_FALSE(first.Write("save", "3"));
+        EXPECT_FALSE(first.Append("events", "3"));
+        EXPECT_EQ(folder.Read("save"), "second");
+        EXPECT_EQ(first.WriteError(), std::errc::device_or_resource_busy);
+        EXPECT_THAT(log.errors, ElementsAre(HasSubstr("is in use by another game")));
+    }
+    // Once that one has ended, the first takes its folder back.
+    EXPECT_TRUE(first.Write("save", "4"));
+    EXPECT_FALSE(first.WriteError());
+    secondIsRefused();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,9 +13,7 @@ namespace ragtag {
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {
     if (folder.empty()) return;
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    descriptor = ::open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) return;
     // The kernel drops the lock with the last descriptor of it, however the process ends.
     if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) return;
@@ -37,6 +36,13 @@ FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
 // the folder while this process still runs.
 FolderLock::~FolderLock() {
     if (descriptor >= 0) ::close(descriptor);
+}
+
+bool FolderLock::Covers(const std::filesystem::path& folder) const {
+    struct stat locked {
+    }, now{};
+    return descriptor >= 0 && ::fstat(descriptor, &locked) == 0 && ::stat(folder.c_str(), &now) == 0 &&
+           locked.st_dev == now.st_dev && locked.st_ino == now.st_ino;
 }
 
 }  // namespace ragtag
