@@ -71,12 +71,10 @@ void GameData::Save() {
     if (openActions == 0) Write();
 }
 
-void GameData::SaveNow() {
-    if (DataChanged) Write();
-}
+bool GameData::SaveNow() { return !DataChanged || Write(); }
 
-void GameData::Write() {
-    SaveGameManager::I().Save(/*mandatory=*/true, /*optional=*/false, /*keepBackup=*/true);
+bool GameData::Write() {
+    return SaveGameManager::I().Save(/*mandatory=*/true, /*optional=*/false, /*keepBackup=*/true);
 }
 
 GameData::Action::Action() : data(GameData::I()) {

@@ -37,8 +37,11 @@ public:
     /// Writes the file now, or as the outermost open action ends.
     void Save();
     /// Writes what has changed at once, even inside an action: for a change whose other half is kept in
-    /// another file, which must not reach the disk first.
-    void SaveNow();
+    /// another file, which must not reach the disk first. False when it is not on disk.
+    bool SaveNow();
+    /// Whether everything the record holds is on disk: nothing changed since the last write that went
+    /// through. A failed write is tried again at the end of every action until one does.
+    bool IsSaved() const { return !DataChanged; }
 
     /// While one lasts, changes stay in memory and the file is written once, as the outermost one ends, so
     /// that a kill leaves all of an action or none of it. Every frame of the application is one, so a tap, an
@@ -245,7 +248,7 @@ public:
 private:
     void LoadData();
     void EndAction();
-    void Write();
+    bool Write();
     template <class T>
     void Store(T& field, const T& value) {
         field = value;

@@ -25,10 +25,17 @@ public:
     /// For an object that ends before the application does.
     void Unregister(const ISaveData& data);
 
-    /// Skips a group in which nothing has changed. A failure is logged, and the next save tries again.
-    void Save(bool mandatory, bool optional, bool keepBackup);
+    /// Skips a group in which nothing has changed. A failure is logged, and the group stays changed, so that
+    /// the next save tries again. False when something that changed is not on disk.
+    bool Save(bool mandatory, bool optional, bool keepBackup);
     /// Every registered object receives its text from the main file, else from the backup, else an empty one.
     void Load(bool mandatory, bool optional, bool notifyLoaded);
+
+    /// Whether what the player does reaches the disk: the folder takes writes and the identifier is there.
+    bool IsSaving() const;
+    /// What the player must be told about the saved game: that progress is not being saved, or that the saved
+    /// game could not be read and a new one began in this run. Empty while all is well.
+    std::string NoticeForPlayer() const;
 
     /// XORs the bytes with the repeated key, so it scrambles and unscrambles alike.
     static void SimpleEncrypt(std::string& bytes, std::string_view key);
@@ -41,8 +48,9 @@ private:
         };
 
         void Register(const std::string& key, ISaveData& data);
-        void Save(bool keepBackup);
-        void Load();
+        bool Save(bool keepBackup);
+        /// False when a saved game was there but could not be used, and a new player starts instead.
+        bool Load();
         bool SaveToFile(std::string bytes, bool keepBackup);
         /// False when neither the file nor its backup holds something that the objects accept.
         bool LoadFromFile();
@@ -56,8 +64,14 @@ private:
         bool keyless = false;
     };
 
+    /// With the identifier and its copy lost, nothing can read the save files any more: they are kept aside
+    /// so that a new game can start that is saved. False when there were none, or they could not be moved.
+    bool SetAsideWhatNoKeyReads();
+
     Group mMandatory;
     Group mOptional;
+    /// This run's progress began afresh over a saved game that could not be read.
+    bool startedAfresh = false;
 };
 
 }  // namespace ragtag

@@ -1,5 +1,4 @@
 /// The save file: its bytes, its backup, and what survives damage, a full disk and a kill.
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 #include "game/config/GameConfiguration.h"
 #include "game/savegame/SaveRepair.h"
 #include "platform/json/JsonRecord.h"
+#include "support/FileSizeLimit.h"
 #include "support/Mutation.h"
 #include "support/ServicesTest.h"
 
@@ -17,24 +17,6 @@ namespace ragtag {
 namespace {
 
 using namespace testing;
-
-/// While it lasts, writes beyond that size fail as on a full disk, whoever runs the test.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) : previousHandler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &previous);
-        const rlimit limit{bytes, previous.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-
-private:
-    rlimit previous{};
-    void (*previousHandler)(int);
-};
 
 class SaveFileTest : public ServicesTest {
 protected:
@@ -203,12 +185,13 @@ TEST_F(SaveFileTest, WhateverTheFilesHoldTheGameLoadsSomethingPlayableAndLosesNo
     }
 }
 
-TEST_F(SaveFileTest, WithoutAUsableIdentifierNoSaveFileIsTouchedNorANewIdentifierMade) {
+TEST_F(SaveFileTest, ALostIdentifierIsTakenFromItsCopyAndNothingIsLost) {
     const std::filesystem::path idFile = folder.path / "device-id";
     const std::vector<std::pair<const char*, std::function<void()>>> losses = {
         {"unreadable", [&] { std::filesystem::remove(idFile), std::filesystem::create_directory(idFile); }},
         {"emptied", [&] { folder.Write("device-id", ""); }},
         {"blank", [&] { folder.Write("device-id", " \n\n"); }},
+        {"damaged", [&] { folder.Write("device-id", "\x01\xff\x13\n"); }},
         {"deleted", [&] { std::filesystem::remove(idFile); }},
     };
     for (const auto& [loss, lose] : losses) {
@@ -216,38 +199,81 @@ TEST_F(SaveFileTest, WithoutAUsableIdentifierNoSaveFileIsTouchedNorANewIdentifie
         PlayAndQuit();
         const std::string identifier = folder.Read("device-id");
         lose();
-        const std::set<std::string> names = folder.Names();
-        const std::string main = folder.Read(SaveFile), backup = folder.Read(BackupFile),
-                          lost = folder.Read("device-id");
         {
             const CapturedLog log;
             Launch();
-            EXPECT_EQ(Data().Coin(), 150);
+            EXPECT_EQ(Data().Coin(), 2000);
+            EXPECT_THAT(log.warnings, Contains(HasSubstr("its copy _device-id stands in")));
             Data().SetCoin(5);
             Quit();
-            EXPECT_THAT(log.errors, Contains(HasSubstr("device-id")));
-            EXPECT_THAT(log.warnings, Contains(HasSubstr("without the device identifier")));
         }
-        EXPECT_EQ(folder.Names(), names);
-        EXPECT_EQ(folder.Read(SaveFile), main);
-        EXPECT_EQ(folder.Read(BackupFile), backup);
-        EXPECT_EQ(folder.Read("device-id"), lost);
-
-        std::filesystem::remove_all(idFile);
-        folder.Write("device-id", identifier);
+        EXPECT_EQ(folder.Read("device-id"), identifier);
         Launch();
-        EXPECT_EQ(Data().Coin(), 2000);
+        EXPECT_EQ(Data().Coin(), 5);
+        EXPECT_EQ(SaveGameManager::I().NoticeForPlayer(), "");
+        Quit();
+        for (const std::string& name : folder.Names())
+            if (name.ends_with(".unreadable")) std::filesystem::remove_all(folder.path / name);
     }
+}
 
-    // Where there is no save to lose, a blank identifier is replaced.
-    Quit();
-    for (const std::string& name : {SaveFile, BackupFile}) std::filesystem::remove(folder.path / name);
-    folder.Write("device-id", "\n");
-    Launch();
+TEST_F(SaveFileTest, WithTheIdentifierAndItsCopyLostTheOldFilesAreKeptAndANewGameIsSaved) {
+    PlayAndQuit();
+    const std::string main = folder.Read(SaveFile), backup = folder.Read(BackupFile);
+    for (const char* name : {"device-id", "_device-id"}) std::filesystem::remove(folder.path / name);
+    {
+        const CapturedLog log;
+        Launch();
+        EXPECT_EQ(Data().Coin(), 150);
+        EXPECT_THAT(log.errors, Contains(HasSubstr("cannot be read without the device identifier")));
+        EXPECT_THAT(SaveGameManager::I().NoticeForPlayer(),
+                    StartsWith("Your saved game could not be read, so a new game has begun."));
+    }
+    std::vector<std::string> kept;
+    for (const std::string& name : folder.Names()) kept.push_back(folder.Read(name));
+    EXPECT_THAT(kept, IsSupersetOf({main, backup}));
+
     Data().SetCoin(7);
     Launch();
     EXPECT_EQ(Data().Coin(), 7);
+    EXPECT_EQ(SaveGameManager::I().NoticeForPlayer(), "");
+
+    // Where there is no save to lose, a blank identifier is simply replaced.
+    Quit();
+    for (const std::string& name : folder.Names()) std::filesystem::remove(folder.path / name);
+    folder.Write("device-id", "\n");
+    Launch();
+    Data().SetCoin(9);
+    Launch();
+    EXPECT_EQ(Data().Coin(), 9);
     EXPECT_THAT(folder.Read("device-id"), SizeIs(33));
+    EXPECT_EQ(folder.Read("_device-id"), folder.Read("device-id"));
+}
+
+TEST_F(SaveFileTest, AFolderEmptiedOrDeletedInPlayComesBackWholeWithTheNextSave) {
+    const std::vector<std::pair<const char*, std::function<void()>>> wipes = {
+        {"deleted", [&] { std::filesystem::remove_all(folder.path); }},
+        {"emptied",
+         [&] {
+             for (const std::string& name : folder.Names()) std::filesystem::remove(folder.path / name);
+         }},
+    };
+    for (const auto& [wiped, wipe] : wipes) {
+        SCOPED_TRACE(wiped);
+        Launch();
+        Data().SetCoin(300);
+        wipe();
+        {
+            const CapturedLog log;
+            Data().SetCoin(400);
+            Quit();
+            EXPECT_THAT(log.errors, IsEmpty());
+        }
+        const CapturedLog log;
+        Launch();
+        EXPECT_EQ(Data().Coin(), 400);
+        EXPECT_THAT(log.errors, IsEmpty());
+    }
 }
 
 TEST_F(SaveFileTest, AFullDiskKeepsBothFilesAndTheNextChangeIsWritten) {

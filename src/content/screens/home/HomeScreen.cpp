@@ -9,6 +9,7 @@
 #include "game/level/hud/GameplayMenu.h"
 #include "game/level/parts/CameraController.h"
 #include "game/meta/home/HomePopup.h"
+#include "game/meta/home/SaveNotice.h"
 #include "game/meta/home/UpgradeTutorial.h"
 #include "game/services/analytics/ScreenAnalytics.h"
 
@@ -134,6 +135,16 @@ void AddCards(const Box& frame, GamePlayUI& hud) {
     hud.firstUpgradeItem = strip.Inside().Children().front();
 }
 
+/// Below the top row, between the side columns, where it covers neither a control nor the squad.
+void AddSaveNotice(const Box& frame) {
+    const auto panel =
+        frame.Surface("bubble", {0, -205}, {1060, 128}).At(Anchor::Top).Named("Save notice").Hidden();
+    panel.Icon("ui/hud/warning", {-462, 2}, 76);
+    auto& notice = frame.GetEntity().Add<SaveNotice>();
+    notice.panel = panel;
+    notice.text = panel.Paragraph("", TextStyle::Small, {48, 3}, {900, 110}).Plain();
+}
+
 /// A mask over the home screen, and a speech bubble beside a hand that points at something under it.
 Panel AddLesson(const Box& content, std::string text, Vec2 anchor, Vec2 fingertip, Vec2 bubble) {
     const auto mask = content.Shade(TutorialDimming).Named("Tutorial").Hidden();
@@ -159,6 +170,7 @@ void BuildHomeContent(Entity& content, GameplayMenu& menu, GamePlayUI& hud) {
     AddRewardColumn(frame, home, hud);
     AddCards(frame, hud);
     AddPlayCorner(frame, home, menu);
+    AddSaveNotice(frame);
     CurrencyBarWithSettings(content);
 
     home.tutSelectSkinObject =

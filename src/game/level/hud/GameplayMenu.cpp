@@ -11,13 +11,17 @@
 #include "game/meta/home/LotteryDue.h"
 #include "game/meta/rewards/DailyRewardDue.h"
 #include "game/savegame/GameData.h"
+#include "game/savegame/SaveGameManager.h"
 #include "game/services/API.h"
+#include "game/ui/common/ToastMgr.h"
 
 namespace ragtag {
 namespace {
 
 constexpr int LevelsBetweenHomeVisits = 5;
 constexpr float BlockedSeconds = 1;
+/// The home screen names the folder and says why; a level only reminds the player.
+constexpr char NotSavedToast[] = "Your progress is not being saved: the game's folder cannot be written.";
 
 bool Lists(const auto& levels, int level) { return std::ranges::find(levels, level) != std::end(levels); }
 
@@ -103,6 +107,7 @@ void GameplayMenu::CheckPlayCloseBooster() {
     characterPowerObject->SetActive(false);
     PostEvent(EventID::StartGame, this);
     Statics().isGamePlay = true;
+    if (!SaveGameManager::I().IsSaving()) ToastMgr::Show(std::string(NotSavedToast));
     CheckContent();
     PhaseManager::Instance().StartGame();
 }

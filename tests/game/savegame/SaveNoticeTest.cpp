@@ -1,0 +1,78 @@
+/// What the player is told when progress is not saved, or when the saved game could not be read.
+#include "TestLog.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UIText.h"
+#include "game/meta/home/SaveNotice.h"
+#include "game/savegame/GameData.h"
+#include "game/ui/common/ToastMgr.h"
+#include "harness/GameHarness.h"
+#include "support/FileSizeLimit.h"
+#include "support/TemporaryFolder.h"
+
+namespace ragtag {
+namespace {
+
+using namespace testing;
+
+/// The notice on the home screen, or nothing while it is hidden.
+std::optional<std::string> ShownNotice() {
+    std::optional<std::string> shown;
+    Scene::ForEach<SaveNotice>([&](const SaveNotice& notice) {
+        if (notice.panel->IsActiveInHierarchy()) shown = notice.text->Text();
+    });
+    return shown;
+}
+
+std::string Toast() { return ToastMgr::Instance().toastText->Text(); }
+
+TEST(SaveNotice, AFolderThatTakesNoWritesIsNamedOnTheHomeScreenAndEachLevelSaysSo) {
+    const TemporaryFolder folder;
+    folder.Write("file", "");
+    std::filesystem::create_directory_symlink(folder.path / "nowhere", folder.path / "dangling");
+    struct Case {
+        const char* name;
+        std::filesystem::path dataFolder;
+        std::string why;
+        std::optional<rlim_t> fileSizeLimit{};
+    };
+    const Case cases[] = {
+        {"a file in its path", folder.path / "file/data", "it is not a folder"},
+        {"a dangling link", folder.path / "dangling", "it cannot be made"},
+        {"a full disk", folder.path / "full", "the disk is full", 100},
+    };
+    for (const Case& unsaved : cases) {
+        SCOPED_TRACE(unsaved.name);
+        const CapturedLog log;
+        std::optional<FileSizeLimit> full;
+        if (unsaved.fileSizeLimit) full.emplace(*unsaved.fileSizeLimit);
+        GameHarness game({.dataFolder = unsaved.dataFolder});
+        game.OpenHome(3);
+        game.Run(1);
+        EXPECT_EQ(ShownNotice(), "Your progress is not being saved: " + unsaved.dataFolder.string() +
+                                     " cannot be written, as " + unsaved.why + ".");
+        game.StartLevel(3);
+        EXPECT_EQ(Toast(), "Your progress is not being saved: the game's folder cannot be written.");
+        EXPECT_THAT(log.errors, Not(IsEmpty()));
+    }
+}
+
+TEST(SaveNotice, AFolderThatWorksShowsNothingAndAFolderMendedInPlayHidesIt) {
+    GameHarness game;
+    game.OpenHome(3);
+    game.Run(1);
+    EXPECT_EQ(ShownNotice(), std::nullopt);
+
+    const CapturedLog log;
+    {
+        const FileSizeLimit full(100);
+        game.Data().SetCoin(1234);
+        game.Run(1.5f);
+        EXPECT_THAT(ShownNotice(), Optional(HasSubstr("the disk is full")));
+    }
+    game.Data().SetCoin(4321);
+    game.Run(1.5f);
+    EXPECT_EQ(ShownNotice(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace ragtag
