@@ -1,4 +1,5 @@
 /// Achievement progress, its notices, its storage and the claim.
+#include "TestLog.h"
 #include "engine/render/Sprite.h"
 #include "game/combat/enemies/ZombieBase.h"
 #include "game/combat/squad/CharacterZombieBase.h"
@@ -10,13 +11,19 @@
 #include "game/meta/achievements/AchievementManager.h"
 #include "game/meta/achievements/AchivementController.h"
 #include "game/meta/achievements/UIAchievement.h"
+#include "game/savegame/SaveGameManager.h"
 #include "support/GameTest.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 namespace ragtag {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class AchievementsTest : public GameTest {
@@ -93,6 +100,39 @@ TEST_F(AchievementsTest, AClaimPaysOnceMovesItsRowLastAndSurvivesARelaunch) {
     EXPECT_EQ(game.Data().Coin(), paid);
     EXPECT_TRUE(StateOf("18").Collected);
     EXPECT_EQ(StateOf("21").Progress, 7);
+}
+
+TEST_F(AchievementsTest, AClaimIsMarkedPaidOnlyOnceItsRewardIsOnDisk) {
+    game.OpenHome(2, {.plan = Hall});
+    AchivementController::AddAchievementProgress("18", 100);
+    const auto& design = Manager().AchievementList[Manager().FindAchievementIndex("18")];
+    const std::int64_t paid = game.Data().Coin() + static_cast<std::int64_t>(design.rewardValue);
+    const std::filesystem::path folder = game.DataFolder();
+    const auto markedPaid = [&] {
+        const std::string text = nlohmann::json::parse(std::ifstream(folder / "preferences.json")).dump();
+        return text.find(R"(\"Collected\":true)") != std::string::npos;
+    };
+
+    // The saved game cannot be written, while the preferences beside it can.
+    const std::filesystem::path blocker =
+        folder / (std::string(SaveGameManager::MANDATORY_SAVE_NAME) + ".new");
+    std::filesystem::create_directory(blocker);
+    {
+        const CapturedLog log;
+        CanvasManager::Push(GlobalUIInfo::AchievementPopup)
+            .GetEntity()
+            .GetInChildren<UIAchievement>()
+            ->Claim();
+        game.Run(1);
+        EXPECT_FALSE(markedPaid());
+        EXPECT_THAT(log.errors, Contains(HasSubstr("Cannot write")));
+    }
+    std::filesystem::remove(blocker);
+    game.Run(1);
+    EXPECT_TRUE(markedPaid());
+    game.Relaunch();
+    EXPECT_EQ(game.Data().Coin(), paid);
+    EXPECT_TRUE(StateOf("18").Collected);
 }
 
 /// Each event of play reaches its own achievements and no others.

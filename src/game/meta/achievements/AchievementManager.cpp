@@ -2,6 +2,7 @@
 
 #include "game/framework/AudioManager.h"
 #include "game/meta/achievements/AchievenmentStack.h"
+#include "game/savegame/GameData.h"
 #include "platform/Platform.h"
 #include "platform/json/JsonRecord.h"
 
@@ -115,6 +116,12 @@ void AchievementManager::OnDestroy() {
 }
 
 void AchievementManager::SaveAchievementState() {
+    // A claim is marked paid only once its reward is in the saved game on disk; until then this waits, and
+    // tries again each frame.
+    if (GameData::I() && !GameData::I()->IsSaved()) {
+        saveDeadline = Time::RealNow();
+        return;
+    }
     std::map<std::string, std::string> texts;
     for (size_t i = 0; i < States.size(); ++i) texts[PreferenceKey(i)] = ToJson(States[i]);
     Platform::Current().preferences.SetStrings(texts);

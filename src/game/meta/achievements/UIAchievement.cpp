@@ -76,7 +76,7 @@ void UIAchievement::Claim() {
     PostEvent(EventID::UpdateData, this);
     Set(index);
     // Paid before it is marked paid: a kill between the two files leaves the claim open, never the coins
-    // lost.
+    // lost. Where the reward cannot be written, the mark waits for it.
     GameData::I()->SaveNow();
     manager.SaveAchievementState();
 }
