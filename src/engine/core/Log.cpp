@@ -13,7 +13,7 @@ namespace {
 struct Output {
     std::mutex mutex;
     Sink sink;
-    LogLevel threshold = LogLevel::Error;
+    LogLevel threshold = LogLevel::Warning;
 };
 
 Output& TheOutput() {

@@ -17,7 +17,8 @@ using Sink = std::function<void(LogLevel, std::string_view)>;
 
 /// The sink hears every line, whatever the threshold. An empty one restores standard error.
 void SetSink(Sink sink);
-/// Lines below this level are not printed. It starts at `Error`, so a player's terminal stays quiet.
+/// Lines below this level are not printed. It starts at `Warning`: a player hears of what went wrong with
+/// the saved game, and of nothing that went right.
 void SetThreshold(LogLevel level);
 /// Any thread may log.
 void Write(LogLevel level, fmt::string_view format, fmt::format_args args);

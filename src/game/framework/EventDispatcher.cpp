@@ -43,8 +43,9 @@ void RegisterListener(EventID id, EventListener listener) {
 
 void RemoveListener(EventID id, const EventListener& listener) {
     auto& registrations = ChannelOf(id).registrations;
+    // Common in play, and nothing for a player's terminal: warnings there are about the saved game.
     if (registrations.empty())
-        return Log::Warning("RemoveListener, event : {0}, no listener found", EnumName(id));
+        return Log::Info("RemoveListener, event : {0}, no listener found", EnumName(id));
     for (Registration& each : registrations) {
         if (each.removed || each.listener != listener) continue;
         each.removed = true;
@@ -55,7 +56,7 @@ void RemoveListener(EventID id, const EventListener& listener) {
 void PostEvent(EventID id, Component* sender, EventParam param) {
     Channel& channel = ChannelOf(id);
     if (channel.registrations.empty()) {
-        return Log::Warning("PostEvent, event : {0}, no listener for this event", EnumName(id));
+        return Log::Info("PostEvent, event : {0}, no listener for this event", EnumName(id));
     }
     const Event event{sender, param};
     ++channel.postsRunning;

@@ -48,7 +48,7 @@ void API::InitDefaultAPI(TextByKey& defaults) { defaults[ApiKey] = ToJson(apiInf
 void API::InitRemoteApiConfig() {
     SubscribeToPushMessaging(*this);
     ReadRemoteRecord(ApiKey, apiInfor);
-    Log::SetThreshold(apiInfor.IsEnableDebug ? LogLevel::Info : LogLevel::Error);
+    Log::SetThreshold(apiInfor.IsEnableDebug ? LogLevel::Info : LogLevel::Warning);
 }
 
 void API::ShowBanner(BannerPosition position, AnalyticID::BannerPlaceID place) {
