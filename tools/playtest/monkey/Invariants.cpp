@@ -81,9 +81,10 @@ bool IsAnyActorMuted() {
 
 }  // namespace
 
-void Invariants::Forbid(bool isSo, std::string_view breach, double grace) {
+void Invariants::Forbid(bool isSo, std::string_view breach, double grace, ObjectId actor) {
     if (!isSo) return;
-    Breach& known = breaches.try_emplace(std::string(breach), Breach{Time::RealNow()}).first->second;
+    BreachKey key{std::string(breach), actor.slot, actor.generation};
+    Breach& known = breaches.try_emplace(std::move(key), Breach{Time::RealNow()}).first->second;
     known.isCurrent = true;
     if (Time::RealNow() - known.since >= grace && !std::exchange(known.isReported, true))
         Log::Error("{}", breach);
@@ -206,12 +207,12 @@ void Invariants::CheckPlaces() {
 void Invariants::CheckPlace(const Entity& actor) {
     const Vec2 feet = actor.Position();
     const bool isNowhere = !std::isfinite(feet.x) || !std::isfinite(feet.y);
-    Forbid(isNowhere, actor.name + " has no position");
+    Forbid(isNowhere, actor.name + " has no position", 0, actor.Id());
     if (isNowhere) return;
     const Cell cell = LevelPlan::CellAt(feet + Vec2{0, Toes});
     if (plan.At(cell) != Glyph::Wall && plan.At(cell) != Glyph::Outside) return;
     Forbid(true, fmt::format("{} is inside a wall or outside the room of {}", actor.name, plan.file),
-           HandoverSeconds * 2);
+           HandoverSeconds * 2, actor.Id());
 }
 
 }  // namespace ragtag

@@ -45,15 +45,22 @@ private:
     void CheckPlace(const Entity& actor);
 
     /// Reports the breach once it has lasted for `grace` real seconds on end, and not again until it has
-    /// ended.
-    void Forbid(bool isSo, std::string_view breach, double grace = 0);
+    /// ended. Each actor's breach lasts on its own: zombies of one kind that take turns in a wall, as
+    /// leapers rise over it one after another, are not one zombie that stays there.
+    void Forbid(bool isSo, std::string_view breach, double grace = 0, ObjectId actor = {});
 
     struct Breach {
         double since = 0;
         bool isReported = false;
         bool isCurrent = false;
     };
-    std::map<std::string, Breach, std::less<>> breaches;
+    struct BreachKey {
+        std::string breach;
+        std::uint32_t actorSlot = 0;
+        std::uint32_t actorGeneration = 0;
+        auto operator<=>(const BreachKey&) const = default;
+    };
+    std::map<BreachKey, Breach> breaches;
     int checks = 0;
     std::optional<Progress> progress;
     /// The floor plan, and the level that it was read for.
