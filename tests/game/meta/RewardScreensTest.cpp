@@ -9,8 +9,10 @@
 #include "game/meta/rewards/PieceController.h"
 #include "game/meta/rewards/SpinPopup.h"
 #include "game/meta/shop/IAPShopPopup.h"
+#include "game/savegame/SaveGameManager.h"
 #include "game/services/ResetTimer.h"
 #include "game/services/remote/RemoteConfigManager.h"
+#include "platform/Platform.h"
 #include "support/MetaTest.h"
 
 namespace ragtag {
@@ -231,6 +233,42 @@ TEST_F(LotteryTest, ABoxPaysThoughTheScreenOrTheGameClosesBeforeItsLidIsOff) {
     game.Relaunch();
     EXPECT_EQ(Data().Coin(), 200);
     EXPECT_NE(Data().GetSkinByIdCharacter(0), 0) << "the third ad, counted across visits";
+}
+
+/// Counts the writes of the save file while it lasts.
+struct SaveWrites {
+    SaveWrites() {
+        Platform::Current().dataFolder.afterWrite = [this](const std::string& name) {
+            count += name == SaveGameManager::MANDATORY_SAVE_NAME;
+        };
+    }
+    ~SaveWrites() { Platform::Current().dataFolder.afterWrite = nullptr; }
+    int count = 0;
+};
+
+TEST_F(LotteryTest, AWatchedAdReachesTheDiskInOneWrite) {
+    SaveWrites writes;
+    const auto writesOfWatching = [&](std::string_view button) {
+        game.Tap(button);
+        WaitForAd();
+        writes.count = 0;
+        game.AnswerAd([](ScriptedAds& ads) { ads.FinishRewarded(); });
+        return writes.count;
+    };
+
+    game.Clock().Advance(24h);
+    Open(GlobalUIInfo::DailyRewardPopup);
+    const int day = Data().Day();
+    EXPECT_EQ(writesOfWatching("CLAIM x2"), 1) << "the doubled daily reward";
+    EXPECT_EQ(Data().Day(), day + 1);
+    game.Run(Settle);
+
+    OpenLottery();
+    game.Tap("Free box 1");
+    game.Run(Settle);
+    EXPECT_EQ(writesOfWatching("Ad box 2"), 1) << "a box for an ad";
+    game.Run(Settle);
+    EXPECT_EQ(Data().Coin(), 200);
 }
 
 TEST_F(RewardScreensTest, CardsNeverRepeatAndAHeroJoinsTheSquadAfterThreeAds) {
