@@ -165,23 +165,31 @@ TEST_F(RewardScreensTest, TheFreeSpinFollowsTheWallClock) {
         const char* stamp;
         const char* label;
     };
-    for (const auto& [stamp, label] : {Case{"", "Ready"},
-                                       {"last Tuesday", "Ready"},
-                                       {"2031-02-28 21:00:00", "Ready"},
-                                       // From a clock that ran ahead: never a wait longer than the period.
-                                       {"2031-03-01 07:00:00", "Ready"},
-                                       {"2031-02-28 23:00:00", "02:00:00"}}) {
+    const auto openAt1am = [&](const char* stamp) {
         CanvasManager::PopAllLayer(eUILayer::Popup);
         SetClock(2031y / March / 1, 1h);
         Data().SetTimeSpin(stamp);
         CanvasManager::Push(GlobalUIInfo::SpinPopup);
+    };
+    for (const auto& [stamp, label] : {Case{"", "Ready"},
+                                       {"last Tuesday", "Ready"},
+                                       {"2031-02-28 21:00:00", "Ready"},
+                                       {"2031-02-28 23:00:00", "02:00:00"},
+                                       // From a clock that ran ahead, or put back past the stamp: a whole
+                                       // period, never longer and never shorter.
+                                       {"2031-03-01 07:00:00", "04:00:00"},
+                                       {"2031-03-01 01:10:00", "04:00:00"}}) {
+        openAt1am(stamp);
         EXPECT_THAT(game.Texts(), Contains(label)) << stamp;
     }
-    game.Run(1);
-    EXPECT_FALSE(CanTap("FREE SPIN"));
-    game.Clock().Advance(2h - 5s);
-    game.Run(5);
-    EXPECT_TRUE(CanTap("FREE SPIN"));
+    for (const auto& [stamp, wait] : {std::pair{"2031-02-28 23:00:00", 2h}, {"2032-03-01 01:00:00", 4h}}) {
+        openAt1am(stamp);
+        game.Run(1);
+        EXPECT_FALSE(CanTap("FREE SPIN")) << stamp;
+        game.Clock().Advance(wait - 5s);
+        game.Run(5);
+        EXPECT_TRUE(CanTap("FREE SPIN")) << stamp;
+    }
 }
 
 class LotteryTest : public RewardScreensTest {
@@ -330,14 +338,25 @@ TEST_F(RewardScreensTest, TheBoardIsClearedWhenItsPeriodEndsOnTheWallClock) {
     EXPECT_THAT(Data().ListPersonalItemData(), testing::IsEmpty());
     EXPECT_EQ(Data().TimeResetPersonal(), "");
 
-    // Neither an unreadable time nor one from a clock that ran ahead keeps the board for longer than its
-    // period.
-    for (const char* stamp : {"31/12/2030", "2031-01-02 08:00:00"}) {
+    game.Tap("Flip card 1");
+    game.Run(1);
+    Data().SetTimeResetPersonal("31/12/2030");
+    Reopen(GlobalUIInfo::PersonalPopup);
+    EXPECT_TRUE(CanTap("Flip card 1")) << "an unreadable time is due";
+
+    // A time from a clock that ran a year ahead, or from before the clock was put back a little: the board
+    // stays for a whole period from now, never longer and never shorter.
+    for (const seconds back : {seconds(0), seconds(10min)}) {
+        SetClock(2031y / January / 1, 9h);
         game.Tap("Flip card 1");
         game.Run(1);
-        Data().SetTimeResetPersonal(stamp);
+        if (back == 0s) Data().SetTimeResetPersonal("2032-01-01 09:00:00");
+        game.Clock().Advance(-back);
         Reopen(GlobalUIInfo::PersonalPopup);
-        EXPECT_TRUE(CanTap("Flip card 1")) << stamp;
+        EXPECT_THAT(game.Texts(), Contains("New cards in 12:00:00")) << back.count();
+        game.Clock().Advance(12h - 5s);
+        game.Run(5);
+        EXPECT_TRUE(CanTap("Flip card 1")) << back.count();
     }
 }
 
