@@ -104,12 +104,13 @@ TEST_F(RewardScreensTest, TheBannerReturnsAfterTheShopUnlessTheLotteryIsBehindIt
 TEST_F(RewardScreensTest, TheWheelPaysOnceWhatIsUnderThePointerWhateverItsSize) {
     for (const int slices : {8, 3, 13, 24}) {
         // Each slice has its own amount, and every other one cannot come up.
-        SpinConfig2& config = Remote().spinConfig2 = {};
+        SpinConfig2& config = Remote().spinConfig2 = {.TimeResetSpin = 4};
         for (int i = 0; i < slices; ++i) {
             config.ListTypeSpin.push_back(static_cast<int>(ItemResourceType::Coin));
             config.ListValueSpin.push_back(100 + i);
             config.ListPercentageSpin.push_back(i % 2);
         }
+        Data().SetTimeSpin("");
         Reopen(GlobalUIInfo::SpinPopup);
         Data().SetCoin(0);
         Hammer("FREE SPIN");
