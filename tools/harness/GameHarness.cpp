@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "content/Content.h"
+#include "engine/core/MainThread.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UIText.h"
@@ -76,6 +77,11 @@ void GameHarness::Launch() {
 void GameHarness::Relaunch() { Launch(); }
 
 GameData& GameHarness::Data() { return *GameData::I(); }
+
+void GameHarness::AnswerAd(std::function<void(ScriptedAds&)> answer) {
+    MainThread::Post([scripted = ads, answer = std::move(answer)] { answer(*scripted); });
+    Step();
+}
 
 void GameHarness::Step() {
     if (++framesSinceClockTick == FramesPerSecond) {

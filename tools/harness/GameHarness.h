@@ -62,6 +62,9 @@ public:
     Application& App() { return *application; }
     GameData& Data();
     ScriptedAds& Ads() { return *ads; }
+    /// Has the scripted network end its ad as told, within the next frame, where a network's answer comes;
+    /// then runs that frame. So whatever the answer changes is one action of the game, as with its own ads.
+    void AnswerAd(std::function<void(ScriptedAds&)> answer);
     /// It runs along with the frames.
     ManualClock& Clock() { return *clock; }
     const std::filesystem::path& DataFolder() const { return settings.dataFolder; }

@@ -18,10 +18,10 @@ struct ApiInfor {
     int InterstitialInterval = 60;
     /// Seconds of the loading overlay before a full-screen ad.
     float TimeLoading = 1;
+    /// The overlay blocks all input and holds the game, so a long one would lock the player out.
+    static constexpr float LongestLoading = 10;
 
     std::string Problem() const {
-        // The overlay blocks all input, so a long one would lock the player out.
-        constexpr float LongestLoading = 10;
         return TimeLoading < 0 || TimeLoading > LongestLoading ? "TimeLoading is out of range" : "";
     }
 

@@ -9,8 +9,10 @@
 #include "game/meta/rewards/PieceController.h"
 #include "game/meta/rewards/SpinPopup.h"
 #include "game/meta/shop/IAPShopPopup.h"
+#include "game/savegame/SaveGameManager.h"
 #include "game/services/ResetTimer.h"
 #include "game/services/remote/RemoteConfigManager.h"
+#include "platform/Platform.h"
 #include "support/MetaTest.h"
 
 namespace ragtag {
@@ -102,12 +104,13 @@ TEST_F(RewardScreensTest, TheBannerReturnsAfterTheShopUnlessTheLotteryIsBehindIt
 TEST_F(RewardScreensTest, TheWheelPaysOnceWhatIsUnderThePointerWhateverItsSize) {
     for (const int slices : {8, 3, 13, 24}) {
         // Each slice has its own amount, and every other one cannot come up.
-        SpinConfig2& config = Remote().spinConfig2 = {};
+        SpinConfig2& config = Remote().spinConfig2 = {.TimeResetSpin = 4};
         for (int i = 0; i < slices; ++i) {
             config.ListTypeSpin.push_back(static_cast<int>(ItemResourceType::Coin));
             config.ListValueSpin.push_back(100 + i);
             config.ListPercentageSpin.push_back(i % 2);
         }
+        Data().SetTimeSpin("");
         Reopen(GlobalUIInfo::SpinPopup);
         Data().SetCoin(0);
         Hammer("FREE SPIN");
@@ -163,23 +166,31 @@ TEST_F(RewardScreensTest, TheFreeSpinFollowsTheWallClock) {
         const char* stamp;
         const char* label;
     };
-    for (const auto& [stamp, label] : {Case{"", "Ready"},
-                                       {"last Tuesday", "Ready"},
-                                       {"2031-02-28 21:00:00", "Ready"},
-                                       // From a clock that ran ahead: never a wait longer than the period.
-                                       {"2031-03-01 07:00:00", "Ready"},
-                                       {"2031-02-28 23:00:00", "02:00:00"}}) {
+    const auto openAt1am = [&](const char* stamp) {
         CanvasManager::PopAllLayer(eUILayer::Popup);
         SetClock(2031y / March / 1, 1h);
         Data().SetTimeSpin(stamp);
         CanvasManager::Push(GlobalUIInfo::SpinPopup);
+    };
+    for (const auto& [stamp, label] : {Case{"", "Ready"},
+                                       {"last Tuesday", "Ready"},
+                                       {"2031-02-28 21:00:00", "Ready"},
+                                       {"2031-02-28 23:00:00", "02:00:00"},
+                                       // From a clock that ran ahead, or put back past the stamp: a whole
+                                       // period, never longer and never shorter.
+                                       {"2031-03-01 07:00:00", "04:00:00"},
+                                       {"2031-03-01 01:10:00", "04:00:00"}}) {
+        openAt1am(stamp);
         EXPECT_THAT(game.Texts(), Contains(label)) << stamp;
     }
-    game.Run(1);
-    EXPECT_FALSE(CanTap("FREE SPIN"));
-    game.Clock().Advance(2h - 5s);
-    game.Run(5);
-    EXPECT_TRUE(CanTap("FREE SPIN"));
+    for (const auto& [stamp, wait] : {std::pair{"2031-02-28 23:00:00", 2h}, {"2032-03-01 01:00:00", 4h}}) {
+        openAt1am(stamp);
+        game.Run(1);
+        EXPECT_FALSE(CanTap("FREE SPIN")) << stamp;
+        game.Clock().Advance(wait - 5s);
+        game.Run(5);
+        EXPECT_TRUE(CanTap("FREE SPIN")) << stamp;
+    }
 }
 
 class LotteryTest : public RewardScreensTest {
@@ -231,6 +242,42 @@ TEST_F(LotteryTest, ABoxPaysThoughTheScreenOrTheGameClosesBeforeItsLidIsOff) {
     game.Relaunch();
     EXPECT_EQ(Data().Coin(), 200);
     EXPECT_NE(Data().GetSkinByIdCharacter(0), 0) << "the third ad, counted across visits";
+}
+
+/// Counts the writes of the save file while it lasts.
+struct SaveWrites {
+    SaveWrites() {
+        Platform::Current().dataFolder.afterWrite = [this](const std::string& name) {
+            count += name == SaveGameManager::MANDATORY_SAVE_NAME;
+        };
+    }
+    ~SaveWrites() { Platform::Current().dataFolder.afterWrite = nullptr; }
+    int count = 0;
+};
+
+TEST_F(LotteryTest, AWatchedAdReachesTheDiskInOneWrite) {
+    SaveWrites writes;
+    const auto writesOfWatching = [&](std::string_view button) {
+        game.Tap(button);
+        WaitForAd();
+        writes.count = 0;
+        game.AnswerAd([](ScriptedAds& ads) { ads.FinishRewarded(); });
+        return writes.count;
+    };
+
+    game.Clock().Advance(24h);
+    Open(GlobalUIInfo::DailyRewardPopup);
+    const int day = Data().Day();
+    EXPECT_EQ(writesOfWatching("CLAIM x2"), 1) << "the doubled daily reward";
+    EXPECT_EQ(Data().Day(), day + 1);
+    game.Run(Settle);
+
+    OpenLottery();
+    game.Tap("Free box 1");
+    game.Run(Settle);
+    EXPECT_EQ(writesOfWatching("Ad box 2"), 1) << "a box for an ad";
+    game.Run(Settle);
+    EXPECT_EQ(Data().Coin(), 200);
 }
 
 TEST_F(RewardScreensTest, CardsNeverRepeatAndAHeroJoinsTheSquadAfterThreeAds) {
@@ -292,14 +339,25 @@ TEST_F(RewardScreensTest, TheBoardIsClearedWhenItsPeriodEndsOnTheWallClock) {
     EXPECT_THAT(Data().ListPersonalItemData(), testing::IsEmpty());
     EXPECT_EQ(Data().TimeResetPersonal(), "");
 
-    // Neither an unreadable time nor one from a clock that ran ahead keeps the board for longer than its
-    // period.
-    for (const char* stamp : {"31/12/2030", "2031-01-02 08:00:00"}) {
+    game.Tap("Flip card 1");
+    game.Run(1);
+    Data().SetTimeResetPersonal("31/12/2030");
+    Reopen(GlobalUIInfo::PersonalPopup);
+    EXPECT_TRUE(CanTap("Flip card 1")) << "an unreadable time is due";
+
+    // A time from a clock that ran a year ahead, or from before the clock was put back a little: the board
+    // stays for a whole period from now, never longer and never shorter.
+    for (const seconds back : {seconds(0), seconds(10min)}) {
+        SetClock(2031y / January / 1, 9h);
         game.Tap("Flip card 1");
         game.Run(1);
-        Data().SetTimeResetPersonal(stamp);
+        if (back == 0s) Data().SetTimeResetPersonal("2032-01-01 09:00:00");
+        game.Clock().Advance(-back);
         Reopen(GlobalUIInfo::PersonalPopup);
-        EXPECT_TRUE(CanTap("Flip card 1")) << stamp;
+        EXPECT_THAT(game.Texts(), Contains("New cards in 12:00:00")) << back.count();
+        game.Clock().Advance(12h - 5s);
+        game.Run(5);
+        EXPECT_TRUE(CanTap("Flip card 1")) << back.count();
     }
 }
 

@@ -123,7 +123,7 @@ TEST_F(GameDataTest, SquadPricesFollowTheOwnedHeroes) {
     EXPECT_NEAR(GameConfiguration::PriceShopItemIngame(ItemIngameType::RocketRain, false), dear * 0.8, 1);
 }
 
-TEST_F(GameDataTest, AResetTimerIsDueInItsLastSecondOrWhenUnreadableOrLaterThanNow) {
+TEST_F(GameDataTest, AResetTimerIsDueInItsLastSecondOrWhenUnreadableAndNeverWaitsMoreThanItsPeriod) {
     const std::string stamp = ResetTimer::Stamp();
     Clock().Advance(4h - 2s);
     EXPECT_EQ(ResetTimer::SecondsLeft(stamp, 4), 2);
@@ -134,9 +134,20 @@ TEST_F(GameDataTest, AResetTimerIsDueInItsLastSecondOrWhenUnreadableOrLaterThanN
     for (const std::string& due : {stamp, std::string(), std::string("15/06/2030 12:00")})
         EXPECT_TRUE(ResetTimer::IsDue(due, 4)) << due;
 
-    // A clock that ran ahead is put right: what it stamped must not lock the feature for months.
-    Clock().Advance(-9603h);
-    EXPECT_EQ(ResetTimer::SecondsLeft(justStarted, 4), 0);
+    EXPECT_EQ(ResetTimer::RestartIfAhead(stamp), std::nullopt);
+
+    // From a clock that ran a year ahead, or put back a little past the stamp: a whole period, from now.
+    for (const std::chrono::seconds back : {std::chrono::seconds(365 * 24h), std::chrono::seconds(1min)}) {
+        const std::string ahead = ResetTimer::Stamp();
+        Clock().Advance(-back);
+        EXPECT_EQ(ResetTimer::SecondsLeft(ahead, 4), 4 * 3600);
+        const std::optional<std::string> restarted = ResetTimer::RestartIfAhead(ahead);
+        ASSERT_TRUE(restarted);
+        Clock().Advance(4h - 2s);
+        EXPECT_FALSE(ResetTimer::IsDue(*restarted, 4));
+        Clock().Advance(1s);
+        EXPECT_TRUE(ResetTimer::IsDue(*restarted, 4));
+    }
 }
 
 }  // namespace

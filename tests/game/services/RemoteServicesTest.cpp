@@ -110,6 +110,11 @@ TEST_F(RemoteTest, ARecordThatTheGameCouldNotUseIsIgnored) {
         {"SpinConfig2", R"({"ListValueSpin": [1], "ListTypeSpin": [99], "ListPercentageSpin": [1]})"},
         {"SpinConfig2", R"({"ListValueSpin": [1], "ListTypeSpin": [1], "ListPercentageSpin": [0]})"},
         {"PowerIngame", R"({"canPower": true, "countTimePower": 0})"},
+        // A period of none would wipe each card as it is turned, or give endless free spins.
+        {"PersonalConfig", R"({"TimeResetPersonal": 0})"},
+        {"PersonalConfig", R"({"TimeResetPersonal": -3})"},
+        {"SpinConfig2", R"({"TimeResetSpin": 0})"},
+        {"SpinConfig", R"({"TimeResetSpin": 0})"},
         {"GameConfig", "[]"},
         {"api_infor", R"({"TimeLoading": 1e9})"},
     };

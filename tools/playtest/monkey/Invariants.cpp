@@ -20,15 +20,19 @@
 #include "game/savegame/GameData.h"
 #include "game/savegame/ListSearch.h"
 #include "game/savegame/SaveRepair.h"
+#include "game/services/ApiInfor.h"
 #include "platform/json/JsonRecord.h"
 
 namespace ragtag {
 namespace {
 
-/// Longer than the count that ends a pause, an ad's overlay, a change of scene and a leap over a wall.
+/// Longer than the count that ends a pause, a change of scene and a leap over a wall.
 constexpr double TransitionSeconds = 3;
 /// Longer than a screen takes to hand over to the next.
 constexpr double HandoverSeconds = 1;
+/// Longer than the loading overlay before an ad may hold the game, with the longest time that the remote
+/// record may ask for.
+constexpr double LoadingSeconds = ApiInfor::LongestLoading + HandoverSeconds;
 /// Feet may touch the wall below them.
 constexpr float Toes = 0.2f;
 constexpr std::array PausingScreens{GlobalUIInfo::SettingPopup, GlobalUIInfo::BuyItemPopup,
@@ -153,7 +157,7 @@ void Invariants::CheckScreens(const Circumstances& circumstances) {
 
     const bool isAd = circumstances.isAdShowing;
     Forbid(isAd && Time::Delta() > 0, "the game runs behind an ad", HandoverSeconds);
-    Forbid(!isAd && TimeHold::IsHeld(), "time stands still with no ad showing", TransitionSeconds);
+    Forbid(!isAd && TimeHold::IsHeld(), "time stands still with no ad showing", LoadingSeconds);
     Forbid(!isAd && Mixer().OutputVolume() < 1, "the sound is off with no ad showing", TransitionSeconds);
 }
 

@@ -20,8 +20,7 @@ void Monkey::AnswerAd() {
     if (dice.OneIn(10)) Minimise();
     if (dice.OneIn(40)) return Relaunch();
 
-    ScriptedAds& ads = game.Ads();
-    const AdFormat format = *ads.showing;
+    const AdFormat format = *game.Ads().showing;
     const bool watches = format == AdFormat::Rewarded && !dice.OneIn(4);
     const bool breaksOff = !watches && dice.OneIn(4);
     Note(fmt::format("{} the {} ad",
@@ -29,8 +28,10 @@ void Monkey::AnswerAd() {
                      : breaksOff ? "sees a failure end"
                                  : "closes",
                      EnumName(format)));
-    if (breaksOff) ads.events({format, AdEventType::ShowFailed});
-    watches ? ads.FinishRewarded() : ads.Close();
+    game.AnswerAd([=](ScriptedAds& ads) {
+        if (breaksOff) ads.events({format, AdEventType::ShowFailed});
+        watches ? ads.FinishRewarded() : ads.Close();
+    });
     Step();
 }
 

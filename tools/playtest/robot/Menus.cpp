@@ -48,7 +48,7 @@ void Menus::Answer() {
     game.Run(SecondsBetweenTaps);
     if (game.Ads().showing) {
         const bool watches = habits.watchesAds && game.Ads().showing == AdFormat::Rewarded;
-        watches ? game.Ads().FinishRewarded() : game.Ads().Close();
+        game.AnswerAd([watches](ScriptedAds& ads) { watches ? ads.FinishRewarded() : ads.Close(); });
     } else if (const BaseUIMenu* popup = OpenScreen()) {
         // What a popup offers may take a moment to appear.
         if (std::exchange(lastPopup, popup->UIIdentifier) != popup->UIIdentifier)

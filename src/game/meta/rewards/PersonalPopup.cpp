@@ -128,9 +128,13 @@ void PersonalPopup::CheckTimeReset() {
     RestartRoutine("Countdown", CountDown());
 }
 
-// It asks the clock at every step, so time spent in the background counts too.
+// It asks the clock at every step, so time spent in the background counts too, and so does a clock put
+// back meanwhile.
 Routine PersonalPopup::CountDown() {
-    while (!ResetTimer::IsDue(GameData::I()->TimeResetPersonal(), PeriodHours())) {
+    while (true) {
+        if (const auto restarted = ResetTimer::RestartIfAhead(GameData::I()->TimeResetPersonal()))
+            GameData::I()->SetTimeResetPersonal(*restarted);
+        if (ResetTimer::IsDue(GameData::I()->TimeResetPersonal(), PeriodHours())) break;
         const float timeRemaining =
             ResetTimer::SecondsLeft(GameData::I()->TimeResetPersonal(), PeriodHours());
         infoTimeResetText->SetText(

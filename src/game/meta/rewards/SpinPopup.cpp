@@ -95,9 +95,13 @@ void SpinPopup::GetData() {
     }
 }
 
-// It asks the clock at every step, so time spent in the background counts too.
+// It asks the clock at every step, so time spent in the background counts too, and so does a clock put
+// back meanwhile.
 Routine SpinPopup::CountDown() {
-    while (!ResetTimer::IsDue(GameData::I()->TimeSpin(), Config().TimeResetSpin)) {
+    while (true) {
+        if (const auto restarted = ResetTimer::RestartIfAhead(GameData::I()->TimeSpin()))
+            GameData::I()->SetTimeSpin(*restarted);
+        if (ResetTimer::IsDue(GameData::I()->TimeSpin(), Config().TimeResetSpin)) break;
         SetFreeSpin(false);
         const float timeRemaining =
             ResetTimer::SecondsLeft(GameData::I()->TimeSpin(), Config().TimeResetSpin);

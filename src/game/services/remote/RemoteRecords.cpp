@@ -31,7 +31,8 @@ std::string SpinConfig::Problem() const {
     if (slices == 0 || slices > MaxSpinSlices) return "there are no slices, or too many";
     if (!std::ranges::all_of(ListTypeSpin, IsSpinPrize))
         return "a slice is of a kind that the wheel cannot pay";
-    if (TimeResetSpin < 0 || AnyNegative(ListValueSpin)) return "a number is negative";
+    if (TimeResetSpin <= 0) return "the period is not above zero";
+    if (AnyNegative(ListValueSpin)) return "a number is negative";
     const auto [least, greatest] = std::ranges::minmax(ListPercentageSpin);
     return least < 0 || greatest <= 0 ? "a weight is negative, or all are zero" : "";
 }
@@ -62,6 +63,8 @@ std::string IAPShopConfig::Problem() const {
                : "";
 }
 
-std::string PersonalConfig::Problem() const { return TimeResetPersonal < 0 ? "the period is negative" : ""; }
+std::string PersonalConfig::Problem() const {
+    return TimeResetPersonal <= 0 ? "the period is not above zero" : "";
+}
 
 }  // namespace ragtag

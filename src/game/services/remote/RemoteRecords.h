@@ -38,7 +38,7 @@ struct GameConfig {
 
 /// The prize wheel. The three lists are never empty and have one entry for each slice.
 struct SpinConfig {
-    /// Hours between free spins.
+    /// Hours between free spins; at least one, or every spin would be free.
     int TimeResetSpin = 0;
     std::vector<int> ListValueSpin;
     /// ItemResourceType values, from Coin to RocketRain.
@@ -188,7 +188,8 @@ struct LotteryConfig {
 };
 
 struct PersonalConfig {
-    /// Hours until the board of cards is dealt anew.
+    /// Hours until the board of cards is dealt anew; at least one, or each card would be wiped as it is
+    /// turned.
     int TimeResetPersonal = 0;
 
     std::string Problem() const;
