@@ -39,6 +39,9 @@ if [[ $code != 1 || $output != "playtest: $in_use" ]]; then
     echo "a second playtest gave $code: $output"
     failed=1
 fi
+# Nothing removed from the folder lets one in, as a cleaner might.
+rm -rf played/*
+dir=played expect 1 "ragtag: $in_use"
 
 kill -TERM "$game"
 wait "$game" || { echo "SIGTERM gave $?"; failed=1; }
