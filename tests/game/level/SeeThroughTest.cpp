@@ -12,6 +12,7 @@
 #include "game/level/hud/Joystick.h"
 #include "game/level/parts/SeeThrough.h"
 #include "game/level/parts/Waypoint.h"
+#include "game/ui/common/ToastMgr.h"
 #include "support/GameTest.h"
 
 namespace ragtag {
@@ -134,6 +135,17 @@ TEST_F(SeeThroughTest, AHeroWhoFallsUnderAControlLetsItComeBack) {
     hero.Dead();
     game.Run(0.5f);
     EXPECT_FLOAT_EQ(alpha, 1);
+}
+
+TEST_F(SeeThroughTest, AwayFromAFightAMessageStaysSolidOverTheRoom) {
+    game.OpenHome(5);
+    ToastMgr::Show("Video Ads are unavailable at the moment");
+    game.Run(0.1f);
+    const ToastMgr& toast = ToastMgr::Instance();
+    const Vec2 under = LayoutToWorld(RectOf(*toast.panel).ScreenBounds().Centre());
+    GameHarness::SpawnZombie(ZombieType::Normal, under).SetZombieSpeed(0);
+    game.Run(0.5f);
+    EXPECT_FLOAT_EQ(toast.GetEntity().Get<CanvasGroup>()->alpha, 1);
 }
 
 TEST_F(SeeThroughTest, APointerFadesWhileAZombieIsUnderIt) {

@@ -20,7 +20,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// Whether any of them lies partly under that area of the screen, in layout units.
+    /// Whether any of them lies partly under that area of the screen, in layout units, while the squad plays.
     static bool AnyUnder(const Rect& screenArea);
 };
 
