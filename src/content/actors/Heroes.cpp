@@ -17,6 +17,7 @@
 #include "game/combat/weapons/ProjectileWeapons.h"
 #include "game/config/GameTables.h"
 #include "game/framework/Layers.h"
+#include "game/level/parts/SeeThrough.h"
 
 namespace ragtag {
 namespace {
@@ -45,6 +46,8 @@ void AddLooks(CharacterZombieBase& hero, const CharConfig& config) {
     model.reportsVisibility = true;
     model.aimTarget = hero.aimTrans;
     model.GetEntity().Add<WoundTint>();
+    // On the living body, from the feet to the head bar: a fallen hero's place no longer matters.
+    model.GetEntity().Add<InSight>(Rect{{-ShadowWidth / 2, 0}, {ShadowWidth / 2, HeadBarHeight}});
     hero.posSpawnBullet = &AddOnBone(model, "muzzle");
 
     AddModel(root, "DeadSkeleton", "heroes/dead", Rig::DefaultSkin).SetActive(false);

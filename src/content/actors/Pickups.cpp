@@ -7,7 +7,6 @@
 #include "game/combat/pickups/ItemPickups.h"
 #include "game/combat/pickups/SkinIngameItemController.h"
 #include "game/framework/PoolingManager.h"
-#include "game/level/parts/SeeThrough.h"
 #include "game/ui/common/IdleMotion.h"
 
 namespace ragtag {
@@ -24,7 +23,6 @@ Kind& BuildPickup(Entity& root, ItemIngameType type, std::string_view sprite, fl
     pickup.spriteRender = AddSprite(root, fmt::format("props/pickups/{}", sprite), middle);
     pickup.spriteRender->GetEntity().template Add<IdleBob>(Vec2{0, 0.08f * width}, 1.3f);
     pickup.shadowFakeObj = AddFloorShadow(root, 0.9f * width).GetEntity();
-    root.Add<InSight>(Rect{{-width / 2, 0}, {width / 2, 0.2f + width}});
     return pickup;
 }
 

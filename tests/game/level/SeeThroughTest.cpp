@@ -5,48 +5,147 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/combat/enemies/ZombieBase.h"
+#include "game/combat/squad/CharacterZombieBase.h"
+#include "game/framework/PoolingManager.h"
 #include "game/level/flow/PhaseManager.h"
 #include "game/level/hud/GamePlayUI.h"
 #include "game/level/hud/Joystick.h"
 #include "game/level/parts/SeeThrough.h"
 #include "game/level/parts/Waypoint.h"
+#include "game/ui/common/ToastMgr.h"
 #include "support/GameTest.h"
 
 namespace ragtag {
 namespace {
 
-class SeeThroughTest : public GameTest {};
+class SeeThroughTest : public GameTest {
+protected:
+    /// Two heroes in a hall taller than the view, so that there is floor under the display's top row too.
+    /// With two, the camera stays with the first wherever the second goes.
+    void StartInTallHall() {
+        game.StartLevel(2, {.squad = {CharacterNameType::Shotgun}, .plan = R"(theme lab
+wave
+  1 Normal 1
+plan
+################GG####
+#...................1#
+#....................#
+#....................#
+#....................#
+#....................#
+#....................#
+#....................#
+#...S................#
+#....................#
+#....................#
+#....................#
+#....................#
+#....................#
+#....................#
+#....................#
+#...................a#
+######################
+)"});
+    }
+};
 
-TEST_F(SeeThroughTest, AControlFadesWhileAZombieIsUnderItAndComesBackWhenItIsGone) {
-    StartInHall();
-    const auto control = [](std::string_view name) -> const Entity& {
-        return GameHarness::FindControl(name).value().control->GetEntity();
-    };
+const Entity& ControlNamed(std::string_view name) {
+    return GameHarness::FindControl(name).value().control->GetEntity();
+}
+
+/// The second hero, with its middle there.
+CharacterZombieBase& PutHero(Vec2 place) {
+    CharacterZombieBase& hero = GameHarness::Member(1);
+    hero.SetPosition(place - Vec2{0, 1});
+    return hero;
+}
+
+/// Something in the room that may come to lie under the display.
+struct Thing {
+    const char* name;
+    bool fades;
+    /// Puts one at that place in the room.
+    Entity& (*put)(Vec2 place);
+    /// Takes it away again.
+    void (*remove)(Entity& thing) = [](Entity& thing) { thing.SetActive(false); };
+};
+
+Entity& PutPickup(NamePrefabPool pool, Vec2 place) { return Spawn<Component>(pool, place).GetEntity(); }
+
+const Thing Things[]{
+    {"a zombie", true,
+     [](Vec2 place) -> Entity& {
+         ZombieBase& zombie = GameHarness::SpawnZombie(ZombieType::Normal, place);
+         zombie.SetZombieSpeed(0);
+         return zombie.GetEntity();
+     }},
+    {"one of the squad", true, [](Vec2 place) -> Entity& { return PutHero(place).GetEntity(); },
+     [](Entity& hero) {
+         hero.SetPosition(GameHarness::Member(0).Position() + Vec2{2.5f, 0});
+     }},
+    {"a dropped coin", false,
+     [](Vec2 place) -> Entity& { return PutPickup(NamePrefabPool::CoinIngame, place); }},
+    {"a laid coin", false, [](Vec2 place) -> Entity& { return PutPickup(NamePrefabPool::BigCoin, place); }},
+    {"an item", false, [](Vec2 place) -> Entity& { return PutPickup(NamePrefabPool::HealIngame, place); }},
+    {"a buff", false, [](Vec2 place) -> Entity& { return PutPickup(NamePrefabPool::BuffSpeedItem, place); }},
+};
+
+TEST_F(SeeThroughTest, AControlFadesWhileAZombieOrAHeroIsUnderItButNotForAPickup) {
+    StartInTallHall();
     const RectTransform& stick = *GamePlayUI::Instance().floatingJoystick->background;
-    struct Case {
+    const Entity& killBar = *GamePlayUI::Instance().zombieProgressObject;
+    struct Control {
         const char* name;
         const RectTransform& area;
         const CanvasGroup& group;
     };
-    const Case cases[]{
-        {"the trigger", RectOf(control("Shoot")), *control("Shoot").Get<CanvasGroup>()},
-        {"an item", RectOf(control("Item 2")), *control("Item 2").Get<CanvasGroup>()},
+    const Control controls[]{
+        {"the trigger", RectOf(ControlNamed("Shoot")), *ControlNamed("Shoot").Get<CanvasGroup>()},
+        {"an item", RectOf(ControlNamed("Item 1")), *ControlNamed("Item 1").Get<CanvasGroup>()},
         // Its ring fades through the place that it rests in.
         {"the stick", stick, *stick.GetEntity().Parent()->Get<CanvasGroup>()},
+        {"the kill bar", RectOf(killBar), *killBar.Get<CanvasGroup>()},
     };
-    for (const Case& under : cases) {
-        SCOPED_TRACE(under.name);
-        ZombieBase& zombie =
-            GameHarness::SpawnZombie(ZombieType::Normal, LayoutToWorld(under.area.ScreenBounds().Centre()));
-        zombie.SetZombieSpeed(0);
-        game.Run(0.5f);
-        for (const Case& each : cases)
-            EXPECT_FLOAT_EQ(each.group.alpha, &each == &under ? SeeThrough::FadedAlpha : 1) << each.name;
+    for (const Thing& thing : Things) {
+        for (const Control& under : controls) {
+            SCOPED_TRACE(testing::Message() << thing.name << " under " << under.name);
+            Entity& there = thing.put(LayoutToWorld(under.area.ScreenBounds().Centre()));
+            game.Run(0.5f);
+            ASSERT_TRUE(there.IsActiveInHierarchy());
+            for (const Control& each : controls) {
+                const bool faded = thing.fades && &each == &under;
+                EXPECT_FLOAT_EQ(each.group.alpha, faded ? SeeThrough::FadedAlpha : 1) << each.name;
+            }
 
-        zombie.GetEntity().SetActive(false);
-        game.Run(0.5f);
-        EXPECT_FLOAT_EQ(under.group.alpha, 1);
+            thing.remove(there);
+            game.Run(0.5f);
+            EXPECT_FLOAT_EQ(under.group.alpha, 1);
+        }
     }
+}
+
+TEST_F(SeeThroughTest, AHeroWhoFallsUnderAControlLetsItComeBack) {
+    StartInTallHall();
+    const Entity& trigger = ControlNamed("Shoot");
+    const float& alpha = trigger.Get<CanvasGroup>()->alpha;
+    CharacterZombieBase& hero = PutHero(LayoutToWorld(RectOf(trigger).ScreenBounds().Centre()));
+    game.Run(0.5f);
+    ASSERT_FLOAT_EQ(alpha, SeeThrough::FadedAlpha);
+
+    hero.Dead();
+    game.Run(0.5f);
+    EXPECT_FLOAT_EQ(alpha, 1);
+}
+
+TEST_F(SeeThroughTest, AwayFromAFightAMessageStaysSolidOverTheRoom) {
+    game.OpenHome(5);
+    ToastMgr::Show("Video Ads are unavailable at the moment");
+    game.Run(0.1f);
+    const ToastMgr& toast = ToastMgr::Instance();
+    const Vec2 under = LayoutToWorld(RectOf(*toast.panel).ScreenBounds().Centre());
+    GameHarness::SpawnZombie(ZombieType::Normal, under).SetZombieSpeed(0);
+    game.Run(0.5f);
+    EXPECT_FLOAT_EQ(toast.GetEntity().Get<CanvasGroup>()->alpha, 1);
 }
 
 TEST_F(SeeThroughTest, APointerFadesWhileAZombieIsUnderIt) {

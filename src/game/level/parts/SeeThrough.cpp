@@ -5,6 +5,7 @@
 #include "engine/scene/Entity.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/level/flow/ZombieModeManager.h"
 
 namespace ragtag {
 namespace {
@@ -19,6 +20,8 @@ void InSight::OnEnable() { AppLocal<Enabled>().all.emplace_back(*this); }
 void InSight::OnDisable() { std::erase(AppLocal<Enabled>().all, this); }
 
 bool InSight::AnyUnder(const Rect& screenArea) {
+    // Away from a fight, as on the home screen, nothing needs the display out of its way.
+    if (!ZombieModeManager::Exists() || !ZombieModeManager::Instance().isPlayGame) return false;
     return std::ranges::any_of(AppLocal<Enabled>().all, [&](const InSight* each) {
         if (!each) return false;
         const Rect world = each->WorldArea();

@@ -7,7 +7,8 @@ namespace ragtag {
 
 class RectTransform;
 
-/// Marks a threat, a goal or something to pick up, over the area that it is drawn in.
+/// Marks a threat, a goal or one of the squad, over the area that it is drawn in. Loose pickups are not
+/// marked: coins roll about the room all fight long, and a count that flickers under them is hard to read.
 class InSight : public Component {
 public:
     /// Around the entity's position, in world units.
@@ -19,12 +20,12 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// Whether any of them lies partly under that area of the screen, in layout units.
+    /// Whether any of them lies partly under that area of the screen, in layout units, while the squad plays.
     static bool AnyUnder(const Rect& screenArea);
 };
 
 /// Fades its control, through the control's own `CanvasGroup`, while anything in sight lies under it, so that
-/// a thumb's button never hides a zombie, a cage, a pickup or the gate.
+/// a thumb's button never hides a zombie, a hero, a cage or the gate.
 class SeeThrough : public Component {
 public:
     /// Without an area, the control's own rectangle is what must be clear.
