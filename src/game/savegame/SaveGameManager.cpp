@@ -119,6 +119,13 @@ std::string SaveGameManager::NoticeForPlayer() const {
     return {};
 }
 
+std::string SaveGameManager::TakeReminder() {
+    if (!IsSaving()) return "Your progress is not being saved: the game's folder cannot be written.";
+    if (startedAfresh && !std::exchange(remindedOfFreshStart, true))
+        return "Your saved game could not be read, so a new game has begun.";
+    return {};
+}
+
 void SaveGameManager::SimpleEncrypt(std::string& bytes, std::string_view key) {
     for (std::size_t start = 0; !key.empty() && start < bytes.size(); start += key.size()) {
         const std::size_t count = std::min(key.size(), bytes.size() - start);

@@ -36,6 +36,9 @@ public:
     /// What the player must be told about the saved game: that progress is not being saved, or that the saved
     /// game could not be read and a new one began in this run. Empty while all is well.
     std::string NoticeForPlayer() const;
+    /// The same, short enough for the start of a level: while nothing is saved, every time; of a saved game
+    /// that could not be read, only the first time it is asked for in the run.
+    std::string TakeReminder();
 
     /// XORs the bytes with the repeated key, so it scrambles and unscrambles alike.
     static void SimpleEncrypt(std::string& bytes, std::string_view key);
@@ -72,6 +75,7 @@ private:
     Group mOptional;
     /// This run's progress began afresh over a saved game that could not be read.
     bool startedAfresh = false;
+    bool remindedOfFreshStart = false;
 };
 
 }  // namespace ragtag

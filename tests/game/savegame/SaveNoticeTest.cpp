@@ -36,6 +36,7 @@ TEST(SaveNotice, AFolderThatTakesNoWritesIsNamedOnTheHomeScreenAndEachLevelSaysS
         std::optional<rlim_t> fileSizeLimit{};
     };
     const Case cases[] = {
+        {"a file", folder.path / "file", "it is not a folder"},
         {"a file in its path", folder.path / "file/data", "it is not a folder"},
         {"a dangling link", folder.path / "dangling", "it cannot be made"},
         {"a full disk", folder.path / "full", "the disk is full", 100},
@@ -50,8 +51,11 @@ TEST(SaveNotice, AFolderThatTakesNoWritesIsNamedOnTheHomeScreenAndEachLevelSaysS
         game.Run(1);
         EXPECT_EQ(ShownNotice(), "Your progress is not being saved: " + unsaved.dataFolder.string() +
                                      " cannot be written, as " + unsaved.why + ".");
-        game.StartLevel(3);
-        EXPECT_EQ(Toast(), "Your progress is not being saved: the game's folder cannot be written.");
+        for (int level : {3, 4}) {
+            game.StartLevel(level);
+            game.Run(1.5f);
+            EXPECT_EQ(Toast(), "Your progress is not being saved: the game's folder cannot be written.");
+        }
         EXPECT_THAT(log.errors, Not(IsEmpty()));
     }
 }
@@ -71,6 +75,34 @@ TEST(SaveNotice, AFolderThatWorksShowsNothingAndAFolderMendedInPlayHidesIt) {
     }
     game.Data().SetCoin(4321);
     game.Run(1.5f);
+    EXPECT_EQ(ShownNotice(), std::nullopt);
+}
+
+TEST(SaveNotice, ASavedGameThatCouldNotBeReadIsToldOfOnceAtTheFirstLevelAndOnTheHomeScreen) {
+    GameHarness game;
+    game.Data().SetCoin(5000);
+    for (const char* name : {"device-id", "_device-id"}) std::filesystem::remove(game.DataFolder() / name);
+    {
+        const CapturedLog log;
+        game.Relaunch();
+    }
+    game.StartLevel(1);
+    game.Run(1.5f);
+    EXPECT_EQ(Toast(), "Your saved game could not be read, so a new game has begun.");
+    ToastMgr::Show("");
+    game.StartLevel(2);
+    game.Run(1.5f);
+    EXPECT_EQ(Toast(), "");
+
+    game.OpenHome(3);
+    game.Run(1);
+    EXPECT_THAT(ShownNotice(),
+                Optional(StartsWith("Your saved game could not be read, so a new game has begun. "
+                                    "The old files are kept in " +
+                                    game.DataFolder().string())));
+    game.Relaunch();
+    game.OpenHome(3);
+    game.Run(1);
     EXPECT_EQ(ShownNotice(), std::nullopt);
 }
 

@@ -20,8 +20,9 @@ namespace {
 
 constexpr int LevelsBetweenHomeVisits = 5;
 constexpr float BlockedSeconds = 1;
-/// The home screen names the folder and says why; a level only reminds the player.
-constexpr char NotSavedToast[] = "Your progress is not being saved: the game's folder cannot be written.";
+/// Once the curtain of the scene change is gone. The home screen names the folder and says why.
+constexpr float SecondsBeforeSaveReminder = 1;
+constexpr float SaveReminderSeconds = 4;
 
 bool Lists(const auto& levels, int level) { return std::ranges::find(levels, level) != std::end(levels); }
 
@@ -107,7 +108,10 @@ void GameplayMenu::CheckPlayCloseBooster() {
     characterPowerObject->SetActive(false);
     PostEvent(EventID::StartGame, this);
     Statics().isGamePlay = true;
-    if (!SaveGameManager::I().IsSaving()) ToastMgr::Show(std::string(NotSavedToast));
+    if (std::string reminder = SaveGameManager::I().TakeReminder(); !reminder.empty()) {
+        CallAfter("SaveReminder", SecondsBeforeSaveReminder,
+                  [reminder] { ToastMgr::Show(reminder, SaveReminderSeconds); });
+    }
     CheckContent();
     PhaseManager::Instance().StartGame();
 }

@@ -9,24 +9,23 @@
 namespace ragtag {
 namespace {
 
-constexpr float ShownSeconds = 2.4f;
 constexpr float FadeSeconds = 0.2f;
 
 }  // namespace
 
-void ToastMgr::Show(std::string text) {
-    MainThread::Post([text = std::move(text)] {
-        if (Exists()) Instance().RestartRoutine("Present", Instance().Present(text));
+void ToastMgr::Show(std::string text, float seconds) {
+    MainThread::Post([text = std::move(text), seconds] {
+        if (Exists()) Instance().RestartRoutine("Present", Instance().Present(text, seconds));
     });
 }
 
-Routine ToastMgr::Present(std::string text) {
+Routine ToastMgr::Present(std::string text, float seconds) {
     panel->SetActive(true);
     toastText->SetText(std::move(text));
-    for (float age = 0; age < ShownSeconds; age += Time::RealDelta()) {
+    for (float age = 0; age < seconds; age += Time::RealDelta()) {
         // A popup may open or close while it shows.
         RectOf(*panel).SetAnchoredPosition(CanvasManager::IsPopupShow() ? placeOverPopup : place);
-        panel->alpha = Clamp01(std::min(age, ShownSeconds - age) / FadeSeconds);
+        panel->alpha = Clamp01(std::min(age, seconds - age) / FadeSeconds);
         co_await NextFrame();
     }
     panel->SetActive(false);

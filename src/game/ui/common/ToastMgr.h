@@ -19,11 +19,13 @@ public:
     Vec2 place;
     Vec2 placeOverPopup;
 
+    static constexpr float ShownSeconds = 2.4f;
+
     /// Any thread may call this. The message appears in the next frame and replaces the one before.
-    static void Show(std::string text);
+    static void Show(std::string text, float seconds = ShownSeconds);
 
 private:
-    Routine Present(std::string text);
+    Routine Present(std::string text, float seconds);
 };
 
 }  // namespace ragtag
