@@ -23,29 +23,17 @@ protected:
     /// Two heroes in a hall taller than the view, so that there is floor under the display's top row too.
     /// With two, the camera stays with the first wherever the second goes.
     void StartInTallHall() {
-        game.StartLevel(2, {.squad = {CharacterNameType::Shotgun}, .plan = R"(theme lab
-wave
-  1 Normal 1
-plan
-################GG####
-#...................1#
-#....................#
-#....................#
-#....................#
-#....................#
-#....................#
-#....................#
-#...S................#
-#....................#
-#....................#
-#....................#
-#....................#
-#....................#
-#....................#
-#....................#
-#...................a#
-######################
-)"});
+        const auto floor = [](int rows) {
+            std::string text;
+            for (int row = 0; row < rows; ++row) text += "#....................#\n";
+            return text;
+        };
+        const std::string plan =
+            "theme lab\nwave\n  1 Normal 1\nplan\n################GG####\n"
+            "#...................1#\n" +
+            floor(6) + "#...S................#\n" + floor(7) +
+            "#...................a#\n######################\n";
+        game.StartLevel(2, {.squad = {CharacterNameType::Shotgun}, .plan = plan});
     }
 };
 
