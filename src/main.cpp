@@ -33,7 +33,10 @@ void DescribeOptions(CLI::App& commandLine, Options& options) {
     commandLine.set_version_flag("--version", std::string("Ragtag ") + Application::Version());
     commandLine
         .add_option("--data-dir", options.platform.dataFolder, "Keep the saved game and preferences here")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(CLI::Validator(
+            [](const std::string& folder) { return folder.empty() ? "an empty name is no folder" : ""; },
+            ""));
     commandLine
         .add_option_function<std::string>(
             "--size", [&options](const std::string& text) { ReadSize(text, options.window); },

@@ -15,6 +15,10 @@
 #include "support/Mutation.h"
 #include "support/TemporaryFolder.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+
 namespace ragtag {
 namespace {
 
@@ -101,21 +105,79 @@ TEST_F(DataFolderTest, TheAnalyticsFileStaysBoundedAndWhole) {
     EXPECT_EQ(last["params"]["i"], 1999);
 }
 
-TEST_F(DataFolderTest, AFolderDeletedWhileTheGameRunsIsMadeAgainAtTheNextWrite) {
+TEST_F(DataFolderTest, AFolderDeletedWhileTheGameRunsComesBackWholeAtTheNextWrite) {
     const std::vector<std::pair<const char*, std::function<bool()>>> writes = {
-        {"save", [&] { return data.Write("save", "2", "_save"); }},
+        {"save", [&] { return data.Keep("save", "2", {.backupName = "_save"}); }},
         {"events", [&] { return data.Append("events", "2"); }},
+        {"nothing, as the game quits", [&] { return data.Close(), true; }},
     };
+    ASSERT_TRUE(data.Keep("preferences", "p"));
     for (const auto& [written, write] : writes) {
         SCOPED_TRACE(written);
-        ASSERT_TRUE(data.Write("save", "1"));
+        ASSERT_TRUE(data.Keep("save", "1", {.backupName = "_save"}));
         std::filesystem::remove_all(folder.path);
         const CapturedLog log;
         EXPECT_TRUE(write());
-        EXPECT_THAT(folder.Names(), ElementsAre(written));
-        EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("made again")));
+        EXPECT_EQ(folder.Read("preferences"), "p") << "what was not written again comes back too";
+        EXPECT_THAT(folder.Read("save"), AnyOf("1", "2"));
+        EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("gone and is made again")));
         EXPECT_THAT(log.errors, IsEmpty());
         EXPECT_THROW(FolderLock{folder.path}, std::runtime_error) << "the lock went with the folder";
+        EXPECT_EQ(data.State().kind, DataFolder::SaveState::Kind::Saved);
+    }
+}
+
+TEST_F(DataFolderTest, WhateverStandsInTheWayOfAWriteIsKeptAsideAndTheWriteGoesOn) {
+    const auto directory = [&](const std::string& name) {
+        std::filesystem::create_directories(folder.path / name / "x");
+    };
+    const auto pipe = [&](const std::string& name) {
+        ASSERT_EQ(mkfifo((folder.path / name).c_str(), 0644), 0);
+    };
+    const auto loop = [&](const std::string& name) {
+        std::filesystem::create_symlink(folder.path / name, folder.path / name);
+    };
+    const std::vector<std::pair<const char*, std::function<void(const std::string&)>>> obstacles = {
+        {"a folder", directory}, {"a pipe", pipe}, {"a link loop", loop}};
+    ASSERT_TRUE(data.Keep("save", "0", {.backupName = "_save"}));
+    int round = 0;
+    for (const auto& [obstacle, put] : obstacles) {
+        for (const std::string name : {"save.new", "_save", "save"}) {
+            SCOPED_TRACE(std::string(obstacle) + " at " + name);
+            std::filesystem::remove_all(folder.path / name);
+            put(name);
+            const CapturedLog log;
+            const std::string bytes = std::to_string(++round);
+            EXPECT_TRUE(data.Keep("save", bytes, {.backupName = "_save"}));
+            EXPECT_EQ(folder.Read("save"), bytes);
+            EXPECT_THAT(log.warnings,
+                        ElementsAre(HasSubstr("is not a file and is kept as " + name + ".unreadable")));
+            EXPECT_THAT(log.errors, IsEmpty());
+            EXPECT_FALSE(data.IsPending("save"));
+            for (const std::string& kept : folder.Names())
+                if (kept.find(".unreadable") != std::string::npos)
+                    std::filesystem::remove_all(folder.path / kept);
+        }
+    }
+}
+
+TEST(DataFolderSync, AFolderSyncThatFailsAfterTheRenameIsNoFailedWrite) {
+    for (const std::errc failure : {std::errc::invalid_argument, std::errc::permission_denied}) {
+        SCOPED_TRACE(std::make_error_code(failure).message());
+        const TemporaryFolder folder;
+        DataFolder data(folder.path, /*syncWrites=*/true);
+        int syncs = 0;
+        data.syncFolder = [&](const std::filesystem::path&) {
+            return ++syncs, std::make_error_code(failure);
+        };
+        const CapturedLog log;
+        for (int write = 0; write < 5; ++write) EXPECT_TRUE(data.Keep("save", std::to_string(write)));
+        data.Tick(10);
+        EXPECT_EQ(syncs, 5) << "nothing is written again";
+        EXPECT_EQ(folder.Read("save"), "4");
+        EXPECT_EQ(data.State().kind, DataFolder::SaveState::Kind::Saved);
+        EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("Cannot sync the data folder")));
+        EXPECT_THAT(log.errors, IsEmpty());
     }
 }
 
@@ -143,37 +205,116 @@ TEST(FolderLock, KeepsASecondGameOutUntilTheFirstEndsHoweverItEnds) {
     EXPECT_TRUE(FolderLock(folder.path).IsHeld());
 }
 
-TEST(FolderLock, NothingDoneToTheFolderInPlayLetsASecondGameWriteOverTheFirst) {
-    const TemporaryFolder folder;
-    DataFolder first(folder.path, /*syncWrites=*/false);
-    const auto secondIsRefused = [&] { EXPECT_THROW(DataFolder(folder.path, false), std::runtime_error); };
-    ASSERT_TRUE(first.Write("save", "1"));
-    secondIsRefused();
-
-    // A cleaner empties it.
-    for (const std::string& name : folder.Names()) std::filesystem::remove(folder.path / name);
-    secondIsRefused();
-
-    const CapturedLog log;
-    std::filesystem::remove_all(folder.path);
-    ASSERT_TRUE(first.Write("save", "2"));
-    secondIsRefused();
-
-    // A second game that makes the deleted folder before the first writes again has it to itself.
-    std::filesystem::remove_all(folder.path);
-    {
-        DataFolder second(folder.path, false);
-        ASSERT_TRUE(second.Write("save", "second"));
-        EXPECT_FALSE(first.Write("save", "3"));
-        EXPECT_FALSE(first.Append("events", "3"));
-        EXPECT_EQ(folder.Read("save"), "second");
-        EXPECT_EQ(first.WriteError(), std::errc::device_or_resource_busy);
-        EXPECT_THAT(log.errors, ElementsAre(HasSubstr("is in use by another game")));
+/// Runs `play` in a child process that holds the lock that earlier versions took, a lock on the file "lock",
+/// until the returned function ends it.
+std::function<void()> AnEarlierVersionPlaysIn(const std::filesystem::path& folder) {
+    int taken[2];
+    if (pipe(taken) != 0) throw std::runtime_error("no pipe");
+    const pid_t holder = fork();
+    if (holder == 0) {
+        const int file = open((folder / "lock").c_str(), O_RDWR | O_CREAT, 0644);
+        if (file < 0 || flock(file, LOCK_EX | LOCK_NB) != 0 || write(taken[1], "!", 1) != 1) _exit(1);
+        pause();
     }
-    // Once that one has ended, the first takes its folder back.
-    EXPECT_TRUE(first.Write("save", "4"));
-    EXPECT_FALSE(first.WriteError());
-    secondIsRefused();
+    close(taken[1]);
+    char signal = 0;
+    const bool started = read(taken[0], &signal, 1) == 1;
+    close(taken[0]);
+    if (!started) {
+        waitpid(holder, nullptr, 0);
+        throw std::runtime_error("the earlier version could not lock the folder");
+    }
+    return [holder] { kill(holder, SIGKILL), waitpid(holder, nullptr, 0); };
+}
+
+TEST(FolderLock, AnEarlierVersionAndThisOneRefuseEachOther) {
+    const TemporaryFolder folder;
+    {
+        const auto end = AnEarlierVersionPlaysIn(folder.path);
+        EXPECT_THROW(DataFolder(folder.path, false), std::runtime_error);
+        end();
+    }
+    DataFolder game(folder.path, false);
+    ASSERT_TRUE(game.Keep("save", "1"));
+    EXPECT_TRUE(std::filesystem::exists(folder.path / "lock")) << "earlier versions need it to see the game";
+    EXPECT_THROW(AnEarlierVersionPlaysIn(folder.path), std::runtime_error);
+
+    // A cleaner deletes it: no second game gets in, and the game takes it again at its next write.
+    std::filesystem::remove(folder.path / "lock");
+    EXPECT_THROW(DataFolder(folder.path, false), std::runtime_error);
+    ASSERT_TRUE(game.Keep("save", "2"));
+    EXPECT_THROW(AnEarlierVersionPlaysIn(folder.path), std::runtime_error);
+}
+
+TEST(FolderLock, NoGameWritesOverASaveThatAnotherGameWrote) {
+    using Kind = DataFolder::SaveState::Kind;
+    const auto deleteAndPlayIn = [](const TemporaryFolder& folder) {
+        std::filesystem::remove_all(folder.path);
+        auto second = std::make_unique<DataFolder>(folder.path, false);
+        second->AdoptIdentifier(DataFolder::NewIdentifier());
+        second->Keep("save", "second");
+        return second;
+    };
+    const auto replaceWith = [](const TemporaryFolder& folder, std::optional<std::string> save) {
+        const std::string old = folder.path.string() + ".old";
+        std::filesystem::rename(folder.path, old);
+        std::filesystem::create_directory(folder.path);
+        if (save) folder.Write("save", *save);
+        std::filesystem::remove_all(old);
+        return nullptr;
+    };
+    struct Case {
+        const char* name;
+        /// Does something to the folder of a running game, and hands back another game that may be running.
+        std::function<std::unique_ptr<DataFolder>(const TemporaryFolder&)> happen;
+        bool stillOurs;
+    };
+    const Case cases[] = {
+        {"deleted, then made and played in by another game that is still running", deleteAndPlayIn, false},
+        {"deleted, then made, played in and left by another game",
+         [&](const TemporaryFolder& folder) { return deleteAndPlayIn(folder), nullptr; }, false},
+        {"restored from an older copy",
+         [&](const TemporaryFolder& folder) { return replaceWith(folder, "0"); }, false},
+        {"replaced by an empty folder",
+         [&](const TemporaryFolder& folder) { return replaceWith(folder, {}); }, true},
+        {"emptied",
+         [](const TemporaryFolder& folder) {
+             for (const std::string& name : folder.Names()) std::filesystem::remove(folder.path / name);
+             return nullptr;
+         },
+         true},
+    };
+    for (const Case& happening : cases) {
+        SCOPED_TRACE(happening.name);
+        const TemporaryFolder folder;
+        DataFolder game(folder.path, false);
+        game.AdoptIdentifier(DataFolder::NewIdentifier());
+        ASSERT_TRUE(game.Keep("save", "1", {.backupName = "_save"}));
+        ASSERT_TRUE(game.Keep("save", "2", {.backupName = "_save"}));
+        const CapturedLog log;
+        std::unique_ptr<DataFolder> other = happening.happen(folder);
+        const std::string theirs = folder.Read("save");
+
+        const bool written = game.Keep("save", "3", {.backupName = "_save"});
+        if (happening.stillOurs) {
+            EXPECT_TRUE(written);
+            EXPECT_EQ(folder.Read("save"), "3");
+            EXPECT_THAT(folder.Names(), IsSupersetOf({"save", "device-id", "_device-id"}))
+                << "everything comes back";
+            EXPECT_EQ(game.State().kind, Kind::Saved);
+            EXPECT_THAT(log.errors, IsEmpty());
+            continue;
+        }
+        other.reset();
+        game.Tick(100);
+        game.Close();
+        EXPECT_FALSE(written);
+        EXPECT_FALSE(game.Keep("save", "4", {.backupName = "_save"})) << "not even once the other game ended";
+        EXPECT_EQ(folder.Read("save"), theirs);
+        EXPECT_EQ(game.State().kind, Kind::AnotherGamesFolder);
+        EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Nothing more is saved in this run")));
+        for (const std::string& warning : log.warnings) EXPECT_THAT(warning, Not(HasSubstr("again")));
+    }
 }
 
 }  // namespace

@@ -35,10 +35,11 @@ public:
         std::ofstream(path / name, std::ios::binary) << bytes;
     }
 
+    /// All but the empty "lock", which every game holds in its folder.
     std::set<std::string> Names() const {
         std::set<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(path))
-            names.insert(entry.path().filename());
+            if (entry.path().filename() != "lock") names.insert(entry.path().filename());
         return names;
     }
 

@@ -21,7 +21,11 @@ void GameData::OnCreate() {
 
     LoadData();
     Application::FrameStarted().Add(*this, [this] { frameAction.emplace(); });
-    Application::FrameEnded().Add(*this, [this] { frameAction.reset(); });
+    Application::FrameEnded().Add(*this, [this] {
+        frameAction.reset();
+        // What did not reach the disk is tried again once a second, even with nothing more to write.
+        Platform::Current().dataFolder.Tick(Time::RealNow());
+    });
     if (Data.FirstOpen) return;
     const Action firstStart;
     SetFirstDate(FormatTime(Platform::Current().clock->Now()));
@@ -48,6 +52,8 @@ void GameData::OnDestroy() {
     // Destroyed inside a frame, what that frame changed is still to be written.
     if (std::exchange(openActions, 0) > 0 && DataChanged) Write();
     SaveGameManager::I().Unregister(*this);
+    // As the game quits: a folder deleted after the last write comes back whole.
+    if (I() == this) Platform::Current().dataFolder.Close();
 }
 
 std::string GameData::GetData() const { return ToJson(Data); }
@@ -71,7 +77,12 @@ void GameData::Save() {
     if (openActions == 0) Write();
 }
 
-bool GameData::SaveNow() { return !DataChanged || Write(); }
+bool GameData::SaveNow() {
+    if (DataChanged) Write();
+    return IsSaved();
+}
+
+bool GameData::IsSaved() const { return !DataChanged && SaveGameManager::I().IsSaved(); }
 
 bool GameData::Write() {
     return SaveGameManager::I().Save(/*mandatory=*/true, /*optional=*/false, /*keepBackup=*/true);

@@ -39,9 +39,9 @@ public:
     /// Writes what has changed at once, even inside an action: for a change whose other half is kept in
     /// another file, which must not reach the disk first. False when it is not on disk.
     bool SaveNow();
-    /// Whether everything the record holds is on disk: nothing changed since the last write that went
-    /// through. A failed write is tried again at the end of every action until one does.
-    bool IsSaved() const { return !DataChanged; }
+    /// Whether everything the record holds is on disk. A write that did not go through is the data folder's
+    /// to try again, with the next write and once a second.
+    bool IsSaved() const;
 
     /// While one lasts, changes stay in memory and the file is written once, as the outermost one ends, so
     /// that a kill leaves all of an action or none of it. Every frame of the application is one, so a tap, an

@@ -35,16 +35,17 @@ bool IsThere(const std::string& name) { return Folder().Exists(name) || Folder()
 
 bool AnySaveFile() { return std::ranges::any_of(SaveNames, IsThere); }
 
-/// A new identifier is made only for a folder without a save: it could not read what a lost one scrambled.
-const std::string& Key() { return Folder().DeviceId(/*mayMakeOne=*/!AnySaveFile()); }
+const std::string& Key() { return Folder().DeviceId(); }
 
 /// Why the folder takes nothing, in a player's words.
 std::string WhyNotWritten(std::error_code error) {
     switch (static_cast<std::errc>(error.value())) {
         case std::errc::read_only_file_system:
-        case std::errc::permission_denied:
-        case std::errc::operation_not_permitted:
             return "it is read-only";
+        case std::errc::permission_denied:
+            return "you may not write in it";
+        case std::errc::operation_not_permitted:
+            return "it is locked against changes";
         case std::errc::no_space_on_device:
         case std::errc::file_too_large:
             return "the disk is full";
@@ -54,18 +55,21 @@ std::string WhyNotWritten(std::error_code error) {
         case std::errc::no_such_file_or_directory:
         case std::errc::too_many_symbolic_link_levels:
             return "it cannot be made";
-        case std::errc::device_or_resource_busy:
-            return "another game is using it";
         default:
-            return error ? error.message() : "it cannot be written";
+            return error ? fmt::format("the system says \"{}\"", error.message()) : "the system refuses it";
     }
+}
+
+/// An identifier file as the log tells of it.
+std::string Describe(const DataFolder::IdentifierFile& file) {
+    return file.name + " " + (file.identifier ? "holds an identifier that does not open it" : file.loss);
 }
 
 }  // namespace
 
 SaveGameManager::SaveGameManager()
-    : mMandatory{BackedUpFile(Folder(), MANDATORY_SAVE_NAME)},
-      mOptional{BackedUpFile(Folder(), OPTIONAL_SAVE_NAME)} {}
+    : mMandatory{BackedUpFile(Folder(), MANDATORY_SAVE_NAME, /*scrambled=*/true)},
+      mOptional{BackedUpFile(Folder(), OPTIONAL_SAVE_NAME, /*scrambled=*/true)} {}
 
 void SaveGameManager::Unregister(const ISaveData& data) {
     for (Group* group : {&mMandatory, &mOptional}) {
@@ -80,35 +84,70 @@ bool SaveGameManager::Save(bool mandatory, bool optional, bool keepBackup) {
 }
 
 void SaveGameManager::Load(bool mandatory, bool optional, bool notifyLoaded) {
-    startedAfresh = Key().empty() && SetAsideWhatNoKeyReads();
+    startedAfresh = false;
+    Folder().AdoptIdentifier(ChooseIdentifier());
     if (mandatory && !mMandatory.Load()) startedAfresh = true;
     if (optional && !mOptional.Load()) startedAfresh = true;
     if (notifyLoaded && mandatory) mMandatory.NotifyLoaded();
     if (notifyLoaded && optional) mOptional.NotifyLoaded();
 }
 
-bool SaveGameManager::SetAsideWhatNoKeyReads() {
-    if (!AnySaveFile()) return false;
-    for (const std::string name : SaveNames) {
-        // Where they cannot be moved, they stay as they are, and nothing is written over them.
-        if (!Folder().SetAside(name) || !Folder().SetAside("_" + name)) return false;
+std::string SaveGameManager::ChooseIdentifier() {
+    const auto files = Folder().ReadIdentifierFiles();
+    std::vector<std::string> candidates;
+    for (const DataFolder::IdentifierFile& file : files) {
+        if (file.identifier && std::ranges::find(candidates, *file.identifier) == candidates.end())
+            candidates.push_back(*file.identifier);
     }
+    if (!AnySaveFile()) return candidates.empty() ? DataFolder::NewIdentifier() : candidates.front();
+
+    for (const std::string& candidate : candidates) {
+        if (!mMandatory.OpensWith(candidate) && !mOptional.OpensWith(candidate)) continue;
+        const DataFolder::IdentifierFile& main = files[0];
+        if (main.identifier != candidate) {
+            Log::Warning(
+                "{} {}; its copy {} stands in", (Folder().Path() / main.name).string(),
+                main.identifier ? "holds an identifier that does not open the saved game" : main.loss,
+                files[1].name);
+        }
+        return candidate;
+    }
+    // Both files hold the one identifier: it is the saved game that is damaged, and its load says how.
+    if (candidates.size() == 1 && files[0].identifier && files[1].identifier) return candidates.front();
+
     Log::Error(
-        "The saved game in {} cannot be read without the device identifier; it is kept as *.unreadable, "
-        "and a new game starts",
-        Folder().Path().string());
-    return true;
+        "The saved game in {} cannot be read without the device identifier: {}, and {}. It is kept as "
+        "*.unreadable, and a new game starts",
+        Folder().Path().string(), Describe(files[0]), Describe(files[1]));
+    SetAsideWhatNoKeyReads();
+    startedAfresh = true;
+    return candidates.empty() ? DataFolder::NewIdentifier() : candidates.front();
 }
 
-bool SaveGameManager::IsSaving() const {
-    return !Folder().WriteError() && !mMandatory.keyless && !mOptional.keyless;
+void SaveGameManager::SetAsideWhatNoKeyReads() {
+    for (const std::string name : SaveNames) {
+        // What cannot be moved now, the folder writes nothing over until it has been.
+        Folder().SetAside(name);
+        Folder().SetAside("_" + name);
+    }
 }
+
+bool SaveGameManager::IsSaved() const { return mMandatory.IsSaved() && mOptional.IsSaved(); }
+
+bool SaveGameManager::IsSaving() const { return Folder().State().kind == DataFolder::SaveState::Kind::Saved; }
 
 std::string SaveGameManager::NoticeForPlayer() const {
     const std::string folder = Folder().Path().string();
-    if (!IsSaving()) {
-        return fmt::format("Your progress is not being saved: {} cannot be written, as {}.", folder,
-                           WhyNotWritten(Folder().WriteError()));
+    const DataFolder::SaveState state = Folder().State();
+    switch (state.kind) {
+        case DataFolder::SaveState::Kind::AnotherGamesFolder:
+            return fmt::format("Your progress is not being saved: {} now holds another saved game.", folder);
+        case DataFolder::SaveState::Kind::Failing:
+            return fmt::format("Your progress is not being saved: {} cannot be written, as {}.",
+                               state.file.empty() ? folder : state.file + " in " + folder,
+                               WhyNotWritten(state.why));
+        case DataFolder::SaveState::Kind::Saved:
+            break;
     }
     if (startedAfresh) {
         return fmt::format(
@@ -120,9 +159,17 @@ std::string SaveGameManager::NoticeForPlayer() const {
 }
 
 std::string SaveGameManager::TakeReminder() {
-    if (!IsSaving()) return "Your progress is not being saved: the game's folder cannot be written.";
+    switch (Folder().State().kind) {
+        case DataFolder::SaveState::Kind::AnotherGamesFolder:
+            return "Your progress is not being saved: the game's folder now holds another saved game.";
+        case DataFolder::SaveState::Kind::Failing:
+            return "Your progress is not being saved: the game's folder cannot be written.";
+        case DataFolder::SaveState::Kind::Saved:
+            break;
+    }
     if (startedAfresh && !std::exchange(remindedOfFreshStart, true))
-        return "Your saved game could not be read, so a new game has begun.";
+        return "Your saved game could not be read, so a new game has begun. The old files are kept in the "
+               "game's folder.";
     return {};
 }
 
@@ -144,45 +191,43 @@ void SaveGameManager::Group::Register(const std::string& key, ISaveData& data) {
 
 bool SaveGameManager::Group::Save(bool keepBackup) {
     if (std::ranges::none_of(entries, [](const Entry& entry) { return entry.data->DataChanged; }))
-        return true;
+        return !file.IsPending();
     LoadGameDictionary dictionary;
     for (const Entry& entry : entries) {
         dictionary.keys.push_back(entry.key);
         dictionary.values.push_back(entry.data->GetData());
+        // From here on the data folder has the change, and writes it as soon as the disk lets it.
+        entry.data->DataChanged = false;
     }
-    const bool saved = SaveToFile(ToJson(dictionary), keepBackup);
-    for (const Entry& entry : entries) entry.data->DataChanged = !saved;
-    return saved;
+    std::string bytes = ToJson(dictionary);
+    SimpleEncrypt(bytes, Key());
+    return file.Write(std::move(bytes), keepBackup);
 }
 
 bool SaveGameManager::Group::Load() {
-    // Without the key the files would look like garbage and be set aside. There is none only where it
-    // cannot be written, and the data folder has logged why.
-    keyless = Key().empty();
-    if (keyless) {
-        Log::Warning("{} is neither read nor written without the device identifier; this run starts afresh",
-                     (Folder().Path() / file.Name()).string());
-    }
     const bool wasThere = IsThere(file.Name());
-    const bool loaded = !keyless && LoadFromFile();
+    const bool loaded = file.Load([this](std::string bytes) {
+        SimpleEncrypt(bytes, Key());
+        return HandOut(bytes);
+    });
     if (!loaded) HandOut("{}");
     return loaded || !wasThere;
 }
 
-bool SaveGameManager::Group::SaveToFile(std::string bytes, bool keepBackup) {
-    // A file written without the identifier could not be read back.
-    if (keyless) return false;
-    const std::string& deviceId = Key();
-    if (deviceId.empty()) return false;
-    SimpleEncrypt(bytes, deviceId);
-    return file.Write(bytes, keepBackup);
+bool SaveGameManager::Group::OpensWith(const std::string& identifier) const {
+    for (const std::string& name : {file.Name(), "_" + file.Name()}) {
+        std::optional<std::string> bytes = Folder().Exists(name) ? Folder().Read(name) : std::nullopt;
+        if (!bytes) continue;
+        SimpleEncrypt(*bytes, identifier);
+        LoadGameDictionary dictionary;
+        if (ReadJson(*bytes, dictionary).empty()) return true;
+    }
+    return false;
 }
 
-bool SaveGameManager::Group::LoadFromFile() {
-    return file.Load([this](std::string bytes) {
-        SimpleEncrypt(bytes, Key());
-        return HandOut(bytes);
-    });
+bool SaveGameManager::Group::IsSaved() const {
+    return !file.IsPending() &&
+           std::ranges::none_of(entries, [](const Entry& entry) { return entry.data->DataChanged; });
 }
 
 std::string SaveGameManager::Group::HandOut(std::string_view plainText) const {

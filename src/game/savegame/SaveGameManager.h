@@ -25,13 +25,16 @@ public:
     /// For an object that ends before the application does.
     void Unregister(const ISaveData& data);
 
-    /// Skips a group in which nothing has changed. A failure is logged, and the group stays changed, so that
-    /// the next save tries again. False when something that changed is not on disk.
+    /// Skips a group in which nothing has changed. Each object's change is handed to the data folder as its
+    /// text is taken, and the folder writes it as soon as it can. False when something is not on disk.
     bool Save(bool mandatory, bool optional, bool keepBackup);
-    /// Every registered object receives its text from the main file, else from the backup, else an empty one.
+    /// Decides the device identifier, the one that opens the saved game, then gives every registered object
+    /// its text from the main file, else from the backup, else an empty one.
     void Load(bool mandatory, bool optional, bool notifyLoaded);
 
-    /// Whether what the player does reaches the disk: the folder takes writes and the identifier is there.
+    /// Whether every registered object is on disk as it is now.
+    bool IsSaved() const;
+    /// Whether what the player does reaches the disk.
     bool IsSaving() const;
     /// What the player must be told about the saved game: that progress is not being saved, or that the saved
     /// game could not be read and a new one began in this run. Empty while all is well.
@@ -54,22 +57,23 @@ private:
         bool Save(bool keepBackup);
         /// False when a saved game was there but could not be used, and a new player starts instead.
         bool Load();
-        bool SaveToFile(std::string bytes, bool keepBackup);
-        /// False when neither the file nor its backup holds something that the objects accept.
-        bool LoadFromFile();
+        /// Whether the file or its backup unscrambles to a saved game with this identifier.
+        bool OpensWith(const std::string& identifier) const;
+        bool IsSaved() const;
         /// What is wrong with the text, or nothing when every object took its part.
         std::string HandOut(std::string_view plainText) const;
         void NotifyLoaded() const;
 
         BackedUpFile file;
         std::vector<Entry> entries{};
-        /// Loaded without the device identifier, so nothing may be written over the files in this run.
-        bool keyless = false;
     };
 
-    /// With the identifier and its copy lost, nothing can read the save files any more: they are kept aside
-    /// so that a new game can start that is saved. False when there were none, or they could not be moved.
-    bool SetAsideWhatNoKeyReads();
+    /// The identifier that opens the saved game, tried from both files; a new one for a folder without a
+    /// save or an identifier. Where none opens it, the saved game is kept aside and a new one starts.
+    std::string ChooseIdentifier();
+    /// Nothing can read the save files any more: they are kept aside so that a new game can start and be
+    /// saved.
+    void SetAsideWhatNoKeyReads();
 
     Group mMandatory;
     Group mOptional;

@@ -1,23 +1,35 @@
 #include "platform/storage/BackedUpFile.h"
 
 #include "engine/core/Log.h"
-#include "platform/storage/DataFolder.h"
 
 namespace ragtag {
 
-BackedUpFile::BackedUpFile(DataFolder& folder, const std::string& name)
-    : folder(folder), name(name), backupName("_" + name) {}
+BackedUpFile::BackedUpFile(DataFolder& folder, const std::string& name, bool scrambled)
+    : folder(folder), name(name), backupName("_" + name), scrambled(scrambled) {}
+
+DataFolder::Kind BackedUpFile::KindOfWrite(bool keepBackup) const {
+    return {.backupName = keepBackup ? backupName : std::string(), .scrambled = scrambled};
+}
 
 bool BackedUpFile::Load(const std::function<std::string(std::string)>& decode) {
-    unusable.clear();
-    std::vector<std::string> problems;
-    bool loaded = false;
+    std::vector<std::string> unusable, problems;
     for (const std::string& candidate : {name, backupName}) {
-        if (loaded || !folder.Exists(candidate)) continue;
+        if (!folder.Exists(candidate)) continue;
         std::optional<std::string> bytes = folder.Read(candidate);
-        std::string problem = bytes ? decode(std::move(*bytes)) : "it cannot be read";
-        loaded = problem.empty();
-        if (loaded) continue;
+        std::string problem = bytes ? decode(*bytes) : "it cannot be read";
+        if (problem.empty()) {
+            if (candidate == name) {
+                folder.Remember(name, std::move(*bytes), KindOfWrite(true));
+            } else {
+                for (const std::string& file : unusable) folder.SetAside(file);
+                folder.Keep(name, std::move(*bytes), KindOfWrite(false));
+            }
+            if (!unusable.empty()) {
+                Log::Error("{} does not decode ({}) and is kept as *.unreadable; using its backup",
+                           (folder.Path() / name).string(), problems[0]);
+            }
+            return true;
+        }
         unusable.push_back(candidate);
         problems.push_back(std::move(problem));
     }
@@ -27,21 +39,16 @@ bool BackedUpFile::Load(const std::function<std::string(std::string)>& decode) {
             "afresh",
             (folder.Path() / name).string(), problems[0], problems[1]);
     } else if (!unusable.empty()) {
-        Log::Error("{} does not decode ({}) and is kept as *.unreadable; {}",
-                   (folder.Path() / unusable.front()).string(), problems[0],
-                   loaded ? "using its backup" : "with no usable backup, starting afresh");
+        Log::Error(
+            "{} does not decode ({}) and is kept as *.unreadable; with no usable backup, starting afresh",
+            (folder.Path() / unusable.front()).string(), problems[0]);
     }
-    SetAsideUnusable();
-    return loaded;
+    for (const std::string& file : unusable) folder.SetAside(file);
+    return false;
 }
 
-bool BackedUpFile::Write(std::string_view bytes, bool keepBackup) {
-    return SetAsideUnusable() && folder.Write(name, bytes, keepBackup ? backupName : std::string());
-}
-
-bool BackedUpFile::SetAsideUnusable() {
-    std::erase_if(unusable, [this](const std::string& file) { return folder.SetAside(file); });
-    return unusable.empty();
+bool BackedUpFile::Write(std::string bytes, bool keepBackup) {
+    return folder.Keep(name, std::move(bytes), KindOfWrite(keepBackup));
 }
 
 }  // namespace ragtag

@@ -3,34 +3,35 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
-#include <vector>
+
+#include "platform/storage/DataFolder.h"
 
 namespace ragtag {
-
-class DataFolder;
 
 /// A file that does not decode is never overwritten and never becomes the backup: it is set aside first.
 class BackedUpFile {
 public:
-    BackedUpFile(DataFolder& folder, const std::string& name);
+    /// A `scrambled` file is written only once an identifier file holds its key.
+    BackedUpFile(DataFolder& folder, const std::string& name, bool scrambled = false);
 
     /// Offers the main file's bytes to `decode` and, failing that, the backup's. `decode` answers what is
-    /// wrong with them, or nothing when it took them. False when neither served.
+    /// wrong with them, or nothing when it took them. The folder's record notes what was taken; taken from
+    /// the backup, it is written back as the main file. False when neither served.
     bool Load(const std::function<std::string(std::string bytes)>& decode);
 
-    bool Write(std::string_view bytes, bool keepBackup = true);
+    /// False while the bytes are not on disk; the folder writes them as soon as it can.
+    bool Write(std::string bytes, bool keepBackup = true);
+    bool IsPending() const { return folder.IsPending(name); }
 
     const std::string& Name() const { return name; }
 
 private:
-    bool SetAsideUnusable();
+    DataFolder::Kind KindOfWrite(bool keepBackup) const;
 
     DataFolder& folder;
     std::string name;
     std::string backupName;
-    /// Names of files to set aside before the next write.
-    std::vector<std::string> unusable;
+    bool scrambled;
 };
 
 }  // namespace ragtag

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,29 +20,50 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char DeviceIdFile[] = "device-id";
-constexpr char DeviceIdCopy[] = "_device-id";
 /// Far beyond anything the game writes; a larger file is not ours.
 constexpr std::uintmax_t MaxFileBytes = 16 << 20;
+constexpr std::size_t IdentifierDigits = 32;
+constexpr double SecondsBetweenChecks = 1;
 
 std::error_code LastSystemError() { return {errno, std::generic_category()}; }
 
-std::error_code WriteBytes(const fs::path& file, std::string_view bytes, int mode, bool sync) {
-    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | mode, 0644);
-    if (descriptor < 0) return LastSystemError();
-
-    std::error_code error;
-    while (!bytes.empty() && !error) {
+std::error_code WriteAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
         const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
         if (written >= 0) {
             bytes.remove_prefix(written);
         } else if (errno != EINTR) {
-            error = LastSystemError();
+            return LastSystemError();
         }
     }
+    return {};
+}
+
+/// Only into a plain file: never through a link, and never into a pipe that would take the game's bytes.
+std::error_code WriteTemporary(const fs::path& file, std::string_view bytes, bool sync) {
+    const int descriptor =
+        ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (descriptor < 0) return LastSystemError();
+    struct stat status {};
+    std::error_code error;
+    if (::fstat(descriptor, &status) != 0) error = LastSystemError();
+    if (!error && !S_ISREG(status.st_mode)) error = std::make_error_code(std::errc::invalid_argument);
+    if (!error) error = WriteAll(descriptor, bytes);
     if (!error && sync && ::fsync(descriptor) != 0) error = LastSystemError();
     if (::close(descriptor) != 0 && !error) error = LastSystemError();
     return error;
+}
+
+std::error_code AppendBytes(const fs::path& file, std::string_view bytes) {
+    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (descriptor < 0) return LastSystemError();
+    std::error_code error = WriteAll(descriptor, bytes);
+    if (::close(descriptor) != 0 && !error) error = LastSystemError();
+    return error;
+}
+
+std::error_code RenameFile(const fs::path& from, const fs::path& to) {
+    return ::rename(from.c_str(), to.c_str()) == 0 ? std::error_code() : LastSystemError();
 }
 
 /// Until the folder is synced too, a power cut may bring back the old name and with it the old content.
@@ -66,16 +88,75 @@ std::error_code TryWriting(const fs::path& folder) {
     return error;
 }
 
-/// Made ones are hexadecimal; a first line that is anything but text has been damaged.
-bool IsIdentifier(std::string_view line) {
-    const auto isText = [](unsigned char c) { return c == '\t' || (c >= 0x20 && c < 0x7f); };
-    return line.find_first_not_of(" \t") != std::string_view::npos && std::ranges::all_of(line, isText);
+/// Whether anything at all stands at the path, a dangling link included; and whether it is a plain file.
+bool Occupied(const fs::path& file, bool* plainFile = nullptr) {
+    struct stat status {};
+    if (::lstat(file.c_str(), &status) != 0) return false;
+    if (plainFile) *plainFile = S_ISREG(status.st_mode);
+    return true;
 }
 
-/// Not drawn from the game's seeded source: two installs must differ, and a run must not depend on it.
-std::string RandomIdentifier() {
-    std::random_device entropy;
-    return fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
+/// The failures of a step that something at its name may have caused: a folder, a pipe or a link.
+bool MayBeInTheWay(std::error_code error) {
+    for (const std::errc cause :
+         {std::errc::is_a_directory, std::errc::too_many_symbolic_link_levels,
+          std::errc::no_such_device_or_address, std::errc::invalid_argument, std::errc::directory_not_empty,
+          std::errc::file_exists, std::errc::text_file_busy, std::errc::resource_unavailable_try_again}) {
+        if (error == cause) return true;
+    }
+    return false;
+}
+
+bool IsIdentifierText(std::string_view line) {
+    return line.size() == IdentifierDigits &&
+           std::ranges::all_of(line, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+DataFolder::IdentifierFile ReadIdentifierFile(const fs::path& folder, const char* name) {
+    DataFolder::IdentifierFile file{name};
+    const int descriptor = ::open((folder / name).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    // Enough for the identifier, its line's end and a sign of anything more.
+    char buffer[IdentifierDigits + 8];
+    ssize_t size = -1;
+    if (descriptor >= 0) {
+        size = 0;
+        while (size < static_cast<ssize_t>(sizeof buffer)) {
+            const ssize_t got = ::read(descriptor, buffer + size, sizeof buffer - size);
+            if (got == 0) break;
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) {
+                size = -1;
+                break;
+            }
+            size += got;
+        }
+    }
+    const std::error_code error = size < 0 ? LastSystemError() : std::error_code();
+    if (descriptor >= 0) ::close(descriptor);
+
+    if (error == std::errc::no_such_file_or_directory) {
+        file.loss = "is missing";
+        return file;
+    }
+    file.holdsSomething = true;
+    if (error) {
+        file.loss = fmt::format("cannot be read ({})", error.message());
+        return file;
+    }
+    const std::string_view text(buffer, size);
+    const bool wholeFileRead = size < static_cast<ssize_t>(sizeof buffer);
+    if (wholeFileRead && text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+        file.holdsSomething = false;
+        file.loss = "holds no identifier";
+        return file;
+    }
+    const std::string_view line = text.substr(0, text.find('\n'));
+    if (IsIdentifierText(line) && (text.size() == IdentifierDigits || text[IdentifierDigits] == '\n')) {
+        file.identifier = std::string(line);
+        return file;
+    }
+    file.loss = "is damaged";
+    return file;
 }
 
 }  // namespace
@@ -87,10 +168,9 @@ DataFolder::DataFolder(fs::path folder, bool syncWrites) : path(std::move(folder
     if (error) Log::Error("Cannot make the data folder {}: {}", path.string(), error.message());
     lastLoggedError = error;
     lock = FolderLock(path);
-    // Earlier versions locked this empty file instead of the folder.
-    if (lock.IsHeld()) ::unlink((path / "lock").c_str());
     // A game that cannot keep its progress says so before anything is played.
-    Report("", TryWriting(path));
+    launchCheck = error ? error : TryWriting(path);
+    LogFailure("", launchCheck);
 }
 
 fs::path DataFolder::Standard() {
@@ -127,125 +207,309 @@ std::optional<std::string> DataFolder::Read(const std::string& name) const {
     return std::nullopt;
 }
 
-bool DataFolder::Write(const std::string& name, std::string_view bytes, const std::string& backupName) {
-    if (path.empty()) return true;
-    if (!Claim()) return false;
-    const fs::path temporary = path / (name + ".new");
-    std::error_code error = WriteBytes(temporary, bytes, O_TRUNC, syncWrites);
-    if (!error && !backupName.empty() && Exists(name)) fs::rename(path / name, path / backupName, error);
-    if (!error) fs::rename(temporary, path / name, error);
-    if (!error && syncWrites) error = SyncFolder(path);
-    if (error) ::unlink(temporary.c_str());
-    if (!error && afterWrite) afterWrite(name);
-    return Report(name, error);
+// The record.
+
+DataFolder::Entry& DataFolder::EntryFor(const std::string& name, Kind kind) {
+    const auto found = std::ranges::find(record, name, &Entry::name);
+    Entry& entry = found != record.end() ? *found : record.emplace_back(Entry{.name = name, .kind = kind});
+    entry.kind = std::move(kind);
+    return entry;
 }
+
+const DataFolder::Entry* DataFolder::Find(const std::string& name) const {
+    const auto found = std::ranges::find(record, name, &Entry::name);
+    return found == record.end() ? nullptr : &*found;
+}
+
+bool DataFolder::IsIdentifier(const Entry& entry) {
+    return entry.name == DeviceIdFile || entry.name == DeviceIdCopy;
+}
+
+void DataFolder::Remember(const std::string& name, std::string bytes, Kind kind) {
+    Entry& entry = EntryFor(name, std::move(kind));
+    entry.onDisk = bytes;
+    entry.bytes = std::move(bytes);
+    entry.pending = false;
+    entry.failure = {};
+}
+
+bool DataFolder::Keep(const std::string& name, std::string bytes, Kind kind) {
+    Entry& entry = EntryFor(name, std::move(kind));
+    entry.bytes = std::move(bytes);
+    if (path.empty()) return true;
+    MarkPending(entry);
+    WritePending();
+    return !IsPending(name);
+}
+
+bool DataFolder::IsPending(const std::string& name) const {
+    const Entry* entry = Find(name);
+    return entry && entry->pending;
+}
+
+DataFolder::SaveState DataFolder::State() const {
+    if (anotherGamesFolder) return {.kind = SaveState::Kind::AnotherGamesFolder};
+    const Entry* oldest = nullptr;
+    int pending = 0;
+    for (const Entry& entry : record) {
+        if (!entry.pending) continue;
+        ++pending;
+        if (entry.failure && (!oldest || entry.pendingSince < oldest->pendingSince)) oldest = &entry;
+    }
+    if (oldest) {
+        return {.kind = SaveState::Kind::Failing,
+                .why = oldest->failure,
+                .file = pending == 1 ? oldest->name : ""};
+    }
+    if (pending > 0 || launchCheck) return {.kind = SaveState::Kind::Failing, .why = launchCheck};
+    return {};
+}
+
+void DataFolder::MarkPending(Entry& entry) {
+    if (!std::exchange(entry.pending, true)) entry.pendingSince = ++pendings;
+}
+
+void DataFolder::MarkAllPending() {
+    for (const bool identifiers : {true, false}) {
+        for (Entry& entry : record)
+            if (IsIdentifier(entry) == identifiers) MarkPending(entry);
+    }
+}
+
+void DataFolder::Tick(double realSeconds) {
+    if (path.empty() || anotherGamesFolder || realSeconds < nextTick) return;
+    nextTick = realSeconds + SecondsBetweenChecks;
+    WritePending();
+    // A folder mended in play shows it even when nothing waits to be written.
+    if (launchCheck && !anotherGamesFolder && std::ranges::none_of(record, &Entry::pending))
+        launchCheck = TryWriting(path);
+}
+
+void DataFolder::Close() {
+    if (!path.empty()) WritePending();
+}
+
+void DataFolder::WritePending() {
+    if (Claim()) LandPending();
+}
+
+void DataFolder::LandPending() {
+    std::erase_if(toSetAside, [this](Blocked& blocked) {
+        if (!Occupied(path / blocked.name)) return true;
+        blocked.error = MoveAside(blocked.name, "cannot be used");
+        return !blocked.error;
+    });
+    for (const bool identifiers : {true, false}) {
+        for (Entry& entry : record) {
+            if (!entry.pending || IsIdentifier(entry) != identifiers) continue;
+            // What no identifier on disk unscrambles, no later run could read.
+            const bool keyOnDisk = std::ranges::any_of(
+                record, [](const Entry& other) { return IsIdentifier(other) && !other.pending; });
+            if (entry.kind.scrambled && !keyOnDisk) continue;
+            Land(entry);
+        }
+    }
+}
+
+void DataFolder::Land(Entry& entry) {
+    for (const Blocked& blocked : toSetAside) {
+        if (blocked.name == entry.name || blocked.name == entry.kind.backupName) {
+            entry.failure = blocked.error;
+            return;
+        }
+    }
+    const std::error_code error = WriteFile(entry.name, entry.bytes, entry.kind.backupName);
+    LogFailure(entry.name, error);
+    entry.failure = error;
+    if (error) return;
+    entry.pending = false;
+    entry.beforeThat = std::exchange(entry.onDisk, entry.bytes);
+    // Whatever went through shows that the folder takes writes.
+    launchCheck = {};
+    if (afterWrite) afterWrite(std::string(entry.name));
+}
+
+std::error_code DataFolder::WriteFile(const std::string& name, std::string_view bytes,
+                                      const std::string& backupName) {
+    const std::string temporary = name + ".new";
+    std::error_code error = WriteTemporary(path / temporary, bytes, syncWrites);
+    if (error && ClearTheWay(temporary, error)) error = WriteTemporary(path / temporary, bytes, syncWrites);
+    if (!error && !backupName.empty()) {
+        // Only a file of ours becomes the backup, and only over a file.
+        for (const std::string& file : {name, backupName}) {
+            bool plainFile = true;
+            if (Occupied(path / file, &plainFile) && !plainFile) ClearTheWay(file, {});
+        }
+        error = RenameFile(path / name, path / backupName);
+        // The first write of a file has nothing to keep.
+        if (error == std::errc::no_such_file_or_directory) error = {};
+    }
+    if (!error) {
+        error = RenameFile(path / temporary, path / name);
+        if (error && ClearTheWay(name, error)) error = RenameFile(path / temporary, path / name);
+    }
+    if (error) {
+        ::unlink((path / temporary).c_str());
+        return error;
+    }
+    if (!syncWrites) return {};
+    // The new content is in the file now; a folder that cannot be synced only leaves it less sure to
+    // outlast a power cut, and writing it again would not change that.
+    const std::error_code synced = syncFolder ? syncFolder(path) : SyncFolder(path);
+    if (synced && !std::exchange(folderSyncFailureLogged, true)) {
+        Log::Warning(
+            "Cannot sync the data folder {} after a write ({}); a power cut may bring back a file's "
+            "previous content",
+            path.string(), synced.message());
+    }
+    return {};
+}
+
+bool DataFolder::ClearTheWay(const std::string& name, std::error_code error) {
+    if (error && !MayBeInTheWay(error)) return false;
+    bool plainFile = true;
+    if (!Occupied(path / name, &plainFile) || plainFile) return false;
+    return !MoveAside(name, "is not a file");
+}
+
+std::error_code DataFolder::MoveAside(const std::string& name, std::string_view why) {
+    std::string newName = name + ".unreadable";
+    for (int copy = 2; Occupied(path / newName); ++copy) newName = fmt::format("{}.unreadable{}", name, copy);
+    const std::error_code error = RenameFile(path / name, path / newName);
+    LogFailure(name, error);
+    if (!error) Log::Warning("{} {} and is kept as {}", (path / name).string(), why, newName);
+    return error;
+}
+
+// The folder.
+
+bool DataFolder::Claim() {
+    if (anotherGamesFolder) return false;
+    switch (lock.Examine(path)) {
+        case FolderLock::Check::FolderChanged:
+            return TakeBack();
+        case FolderLock::Check::LockFileGone:
+            try {
+                lock.RetakeFile(path);
+            } catch (const std::runtime_error& taken) {
+                return LeaveToAnotherGame(taken.what());
+            }
+            break;
+        case FolderLock::Check::Same:
+            break;
+    }
+    const bool emptied = std::ranges::any_of(record, [this](const Entry& entry) {
+        return IsIdentifier(entry) && !entry.pending && !Occupied(path / entry.name);
+    });
+    if (emptied) {
+        Log::Warning("The data folder {} was emptied; everything the game keeps is written into it again",
+                     path.string());
+        MarkAllPending();
+        LandPending();
+    }
+    return true;
+}
+
+bool DataFolder::TakeBack() {
+    std::error_code error;
+    const bool gone = !fs::is_directory(path, error);
+    if (gone) fs::create_directories(path, error);
+    // The write that follows fails, and says why.
+    if (error) return true;
+    try {
+        lock = FolderLock(path);
+    } catch (const std::runtime_error& taken) {
+        lock = {};
+        return LeaveToAnotherGame(taken.what());
+    }
+    if (!HoldsOnlyWhatThisGameWrote()) {
+        // Another game may want it back.
+        lock = {};
+        return LeaveToAnotherGame(fmt::format(
+            "the data folder {} now holds a saved game that this game did not write", path.string()));
+    }
+    Log::Warning("The data folder {} was {}; everything the game keeps is written into it again",
+                 path.string(), gone ? "gone and is made again" : "replaced");
+    MarkAllPending();
+    LandPending();
+    return true;
+}
+
+bool DataFolder::HoldsOnlyWhatThisGameWrote() const {
+    for (const Entry& entry : record) {
+        for (const std::string& name : {entry.name, entry.kind.backupName}) {
+            if (name.empty() || !Occupied(path / name)) continue;
+            const std::optional<std::string> bytes = Read(name);
+            if (!bytes || (*bytes != entry.bytes && *bytes != entry.onDisk && *bytes != entry.beforeThat))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool DataFolder::LeaveToAnotherGame(const std::string& why) {
+    anotherGamesFolder = true;
+    Log::Error("Nothing more is saved in this run: {}", why);
+    return false;
+}
+
+// The identifier.
+
+std::array<DataFolder::IdentifierFile, 2> DataFolder::ReadIdentifierFiles() const {
+    if (path.empty())
+        return {IdentifierFile{DeviceIdFile, {}, "is missing"}, {DeviceIdCopy, {}, "is missing"}};
+    return {ReadIdentifierFile(path, DeviceIdFile), ReadIdentifierFile(path, DeviceIdCopy)};
+}
+
+std::string DataFolder::NewIdentifier() {
+    // Not drawn from the game's seeded source: two installs must differ, and a run must not depend on it.
+    std::random_device entropy;
+    return fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
+}
+
+void DataFolder::AdoptIdentifier(const std::string& identifier) {
+    deviceId = identifier;
+    for (const IdentifierFile& file : ReadIdentifierFiles()) {
+        if (file.identifier == identifier) {
+            Remember(file.name, identifier + "\n");
+            continue;
+        }
+        // Another identifier, or a damaged one, may yet be the key to files set aside: it is kept too.
+        if (file.holdsSomething) SetAside(file.name);
+        Keep(file.name, identifier + "\n");
+    }
+}
+
+// Other files.
 
 bool DataFolder::Append(const std::string& name, std::string_view bytes) {
     if (path.empty()) return true;
     if (!Claim()) return false;
-    const std::error_code error = WriteBytes(path / name, bytes, O_APPEND, false);
-    LogOnce(name, error);
+    const std::error_code error = AppendBytes(path / name, bytes);
+    LogFailure(name, error);
     return !error;
 }
 
 bool DataFolder::Rename(const std::string& name, const std::string& newName) {
     if (path.empty()) return true;
     if (!Claim()) return false;
-    std::error_code error;
-    fs::rename(path / name, path / newName, error);
-    return Report(name, error);
-}
-
-bool DataFolder::Claim() {
-    if (lock.Covers(path)) return true;
-    const bool wasHeld = lock.IsHeld();
-    std::error_code error;
-    const bool gone = !fs::is_directory(path, error);
-    if (gone) fs::create_directories(path, error);
-    // The write that follows fails, and says why.
-    if (error) return true;
-    if (wasHeld) {
-        Log::Warning("The data folder {} was {}", path.string(),
-                     gone ? "gone and is made again" : "replaced by another and is locked again");
-    }
-    try {
-        lock = FolderLock(path);
-        return true;
-    } catch (const std::runtime_error& taken) {
-        // Tried again at every write, and warned of no more, until the other game lets go.
-        lock = {};
-        const std::error_code inUse = std::make_error_code(std::errc::device_or_resource_busy);
-        if (std::exchange(failing[""], inUse) != inUse) Log::Error("Nothing more is saved: {}", taken.what());
-        return false;
-    }
+    const std::error_code error = RenameFile(path / name, path / newName);
+    LogFailure(name, error);
+    return !error;
 }
 
 bool DataFolder::SetAside(const std::string& name) {
-    if (!Exists(name)) return true;
-    std::string newName = name + ".unreadable";
-    for (int copy = 2; Exists(newName); ++copy) newName = fmt::format("{}.unreadable{}", name, copy);
-    if (!Rename(name, newName)) return false;
-    Log::Warning("{} cannot be used and is kept as {}", (path / name).string(), newName);
-    return true;
+    if (path.empty() || !Occupied(path / name)) return true;
+    const std::error_code error = Claim() ? MoveAside(name, "cannot be used")
+                                          : std::make_error_code(std::errc::device_or_resource_busy);
+    if (!error) return true;
+    // Nothing is written over it until it has been moved.
+    if (std::ranges::find(toSetAside, name, &Blocked::name) == toSetAside.end())
+        toSetAside.push_back({name, error});
+    return false;
 }
 
-std::optional<std::string> DataFolder::ReadIdentifier(const std::string& name, bool& holdsSomething) const {
-    holdsSomething = false;
-    if (!Exists(name)) return std::nullopt;
-    const std::optional<std::string> text = Read(name);
-    holdsSomething = !text || text->find_first_not_of(" \t\r\n") != std::string::npos;
-    const std::string line = text ? text->substr(0, text->find_first_of("\r\n")) : std::string();
-    if (text && IsIdentifier(line)) return line;
-    return std::nullopt;
-}
-
-const std::string& DataFolder::DeviceId(bool mayMakeOne) {
-    if (deviceId.empty()) {
-        bool mainHoldsSomething = false, copyHoldsSomething = false;
-        const std::optional<std::string> main = ReadIdentifier(DeviceIdFile, mainHoldsSomething);
-        const std::optional<std::string> copy = ReadIdentifier(DeviceIdCopy, copyHoldsSomething);
-        const char* loss = mainHoldsSomething     ? "is damaged"
-                           : Exists(DeviceIdFile) ? "holds no identifier"
-                                                  : "is missing";
-        if (main || copy) {
-            deviceId = main ? *main : *copy;
-            if (!main)
-                Log::Warning("{} {}; its copy {} stands in", (path / DeviceIdFile).string(), loss,
-                             DeviceIdCopy);
-        } else if (!mayMakeOne) {
-            // What the lost identifier scrambled, no new one can read.
-            Log::Error("{} {}, and so is its copy {}; the files that it scrambled cannot be read without it",
-                       (path / DeviceIdFile).string(), loss, DeviceIdCopy);
-            return deviceId;
-        } else {
-            deviceId = RandomIdentifier();
-        }
-    }
-    // An identifier that is on disk nowhere must not be used: no later run could read what it scrambled.
-    if (!StoreIdentifier()) deviceId.clear();
-    return deviceId;
-}
-
-bool DataFolder::StoreIdentifier() {
-    bool stored = false;
-    for (const std::string name : {DeviceIdFile, DeviceIdCopy}) {
-        bool holdsSomething = false;
-        if (ReadIdentifier(name, holdsSomething) == deviceId) {
-            stored = true;
-            continue;
-        }
-        // Another identifier, or a damaged one, may yet be the key to files set aside: it is kept too.
-        if (holdsSomething && !SetAside(name)) continue;
-        if (Write(name, deviceId + "\n")) stored = true;
-    }
-    return stored;
-}
-
-std::error_code DataFolder::WriteError() const {
-    return failing.empty() ? std::error_code() : failing.begin()->second;
-}
-
-void DataFolder::LogOnce(const std::string& name, std::error_code error) {
+void DataFolder::LogFailure(const std::string& name, std::error_code error) {
     // A full or read-only disk fails every write alike, and the log needs to say so only once.
     if (error && error != lastLoggedError) {
         Log::Error("Cannot write {}: {}",
@@ -253,18 +517,6 @@ void DataFolder::LogOnce(const std::string& name, std::error_code error) {
                    error.message());
     }
     lastLoggedError = error;
-}
-
-bool DataFolder::Report(const std::string& name, std::error_code error) {
-    LogOnce(name, error);
-    if (error) {
-        failing[name] = error;
-    } else {
-        // Whatever went through shows that the folder can be written again.
-        failing.erase(name);
-        failing.erase("");
-    }
-    return !error;
 }
 
 }  // namespace ragtag

@@ -1,20 +1,62 @@
-/// The folder that holds everything the game keeps between runs.
+/// The folder that holds everything the game keeps between runs, with the one record of what is on disk.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 #include "platform/storage/FolderLock.h"
 
 namespace ragtag {
 
+/// How the data folder writes a file that it keeps.
+struct KeptFileKind {
+    /// The previous content takes this name, once the new one is safely on disk. Empty keeps none.
+    std::string backupName{};
+    /// Scrambled with the device identifier, so never written while no identifier file holds it.
+    bool scrambled = false;
+};
+
 /// Files are named without a path. A failure is logged and reported as false or nothing; none throws.
+///
+/// For each file it keeps, the folder holds the bytes that should be on disk; a file whose latest bytes are
+/// not there yet is pending, and is written again with every later write, once a second and as the game
+/// quits, until they are. Whatever asks whether progress is saved asks `State`.
 class DataFolder {
 public:
+    static constexpr char DeviceIdFile[] = "device-id";
+    static constexpr char DeviceIdCopy[] = "_device-id";
+
+    using Kind = KeptFileKind;
+
+    /// Whether everything kept is on disk, and if not, why.
+    struct SaveState {
+        enum class Kind { Saved, Failing, AnotherGamesFolder };
+        Kind kind = Kind::Saved;
+        /// While failing: why the oldest pending write failed.
+        std::error_code why{};
+        /// While failing: the one file that is pending, or empty when several are, or the folder itself.
+        std::string file{};
+    };
+
+    /// One of the two identifier files, as it was found.
+    struct IdentifierFile {
+        std::string name;
+        /// The identifier that it holds, if it holds one.
+        std::optional<std::string> identifier{};
+        /// What is wrong with it, for the log: "is missing", "holds no identifier", "is damaged" or
+        /// "cannot be read (why)". Empty for a file that holds an identifier.
+        std::string loss{};
+        /// Something that may be the key to a saved game, and must not be written over.
+        bool holdsSomething = false;
+    };
+
     /// No folder at all: nothing is found, and writes succeed without a trace.
     DataFolder() = default;
     /// Makes the folder if it is missing, tries a write in it, and holds its lock; throws
@@ -29,55 +71,107 @@ public:
     bool Exists(const std::string& name) const;
     /// The size in bytes; 0 for a missing file.
     std::uintmax_t Size(const std::string& name) const;
-
     /// The whole file. A missing one is no error.
     std::optional<std::string> Read(const std::string& name) const;
 
-    /// Replaces the file so that a kill or a full disk at any moment leaves the old or the new content. With
-    /// a `backupName` the old file takes that name, but only once the new content is safely on disk.
-    bool Write(const std::string& name, std::string_view bytes, const std::string& backupName = {});
+    /// Notes that the file holds these bytes, as loading found them.
+    void Remember(const std::string& name, std::string bytes, Kind kind = {});
+    /// From now on the file is to hold these bytes. They are written at once, after every other pending file
+    /// and the identifier first; false while they are not on disk. A kill or a full disk at any moment leaves
+    /// the old or the new content.
+    bool Keep(const std::string& name, std::string bytes, Kind kind = {});
+    bool IsPending(const std::string& name) const;
+    SaveState State() const;
+
+    /// Call every frame with the real time in seconds: once a second it checks that the folder is still
+    /// there and this game's, heals it, and writes whatever is pending.
+    void Tick(double realSeconds);
+    /// The same check and writes, as the game quits: a folder deleted after the last write comes back whole.
+    void Close();
+
+    /// Both identifier files as they are now. Reads no more of each than an identifier's line.
+    std::array<IdentifierFile, 2> ReadIdentifierFiles() const;
+    /// Made at random: 32 hexadecimal digits.
+    static std::string NewIdentifier();
+    /// Decided once, at load: both identifier files are to hold this one from now on. A file that held
+    /// something else is kept as *.unreadable first.
+    void AdoptIdentifier(const std::string& identifier);
+    /// Empty until one is adopted.
+    const std::string& DeviceId() const { return deviceId; }
+
     /// For logs: a failed append does not count as a failed write.
     bool Append(const std::string& name, std::string_view bytes);
     bool Rename(const std::string& name, const std::string& newName);
-
-    /// Told the name of each file that Write has replaced, once the new content is in place: tests stop the
-    /// game there, or keep what the disk held at that moment.
-    std::function<void(const std::string& name)> afterWrite;
-
-    /// Moves a file that cannot be used out of the way, under a name that no other file has.
+    /// Moves a file that cannot be used out of the way, under a name that no other file has. Where it cannot
+    /// be moved now, nothing is written over it until it has been, and this is false.
     bool SetAside(const std::string& name);
 
-    /// The identifier in "device-id", kept with a copy in "_device-id" that stands in for a main file that is
-    /// missing, blank or damaged. Either file that lacks it is written again whenever it is asked for, so a
-    /// file deleted from under the game comes back with the next save. A new one is made at random only
-    /// `mayMakeOne`: never while a file scrambled with the old identifier is there; what neither file could
-    /// give is then kept as *.unreadable. Empty while there is no identifier that may be used.
-    const std::string& DeviceId(bool mayMakeOne);
-
-    /// Why progress cannot be written here now: the failure of the latest write of a file that still fails,
-    /// or of the check at the start. Nothing while every write goes through.
-    std::error_code WriteError() const;
+    /// Told the name of each kept file that has been replaced, once the new content is in place: tests stop
+    /// the game there, or keep what the disk held at that moment.
+    std::function<void(const std::string& name)> afterWrite;
+    /// Syncs the folder after a rename. Tests replace it to act as a file system that cannot.
+    std::function<std::error_code(const std::filesystem::path& folder)> syncFolder;
 
 private:
-    /// Before every change: the folder at `path` is the one this game holds. One that was deleted is made
-    /// again, and one that was deleted or replaced is locked again. False while another game holds it.
+    struct Entry {
+        std::string name;
+        Kind kind;
+        /// What the file is to hold.
+        std::string bytes{};
+        /// What it held after the latest write that landed, and after the one before: what this game may
+        /// find there, in the file or in its backup.
+        std::string onDisk{};
+        std::string beforeThat{};
+        bool pending = false;
+        /// Orders pending files by when they became pending.
+        std::uint64_t pendingSince = 0;
+        std::error_code failure{};
+    };
+
+    Entry& EntryFor(const std::string& name, Kind kind);
+    const Entry* Find(const std::string& name) const;
+    static bool IsIdentifier(const Entry& entry);
+    void MarkPending(Entry& entry);
+    void MarkAllPending();
+    /// Claims the folder, then writes every pending file that may be written, identifier first.
+    void WritePending();
+    void LandPending();
+    void Land(Entry& entry);
+    std::error_code WriteFile(const std::string& name, std::string_view bytes, const std::string& backupName);
+    /// Whatever stands at a name that the next step needs, and is not a file of ours, is kept aside.
+    bool ClearTheWay(const std::string& name, std::error_code error);
+    /// Renames to *.unreadable, without a claim: for use inside a write, which has made one.
+    std::error_code MoveAside(const std::string& name, std::string_view why);
+
+    /// Before every change: the folder at `path` is the one this game holds, whole. One that was deleted is
+    /// made again, and one that was deleted, emptied or replaced by one that holds only what this game wrote
+    /// gets back everything kept. False once the folder is another game's.
     bool Claim();
-    /// Logs a failure unless it is the same as the one before, and keeps or clears it in `failing`.
-    bool Report(const std::string& name, std::error_code error);
-    void LogOnce(const std::string& name, std::error_code error);
-    /// The identifier on the file's first line, if it holds one. `holdsSomething` also for a file that
-    /// cannot be read or holds something else.
-    std::optional<std::string> ReadIdentifier(const std::string& name, bool& holdsSomething) const;
-    /// Writes the identifier into either file that lacks it, after keeping aside what it held. False when
-    /// neither file holds it afterwards.
-    bool StoreIdentifier();
+    bool TakeBack();
+    bool HoldsOnlyWhatThisGameWrote() const;
+    bool LeaveToAnotherGame(const std::string& why);
+
+    void LogFailure(const std::string& name, std::error_code error);
 
     std::filesystem::path path;
     FolderLock lock;
     bool syncWrites = false;
     std::string deviceId;
-    /// The files whose latest write failed, with why; "" stands for the folder itself. Each is logged once.
-    std::map<std::string, std::error_code> failing;
+    /// The record: each kept file, in the order in which it was first kept.
+    std::vector<Entry> record;
+    std::uint64_t pendings = 0;
+    /// Files that could not be used and could not be moved aside yet, with why.
+    struct Blocked {
+        std::string name;
+        std::error_code error;
+    };
+    std::vector<Blocked> toSetAside;
+    /// Why the write tried at launch failed, until a write goes through.
+    std::error_code launchCheck;
+    /// Found holding another game's saved game, or locked by another game: nothing more is written.
+    bool anotherGamesFolder = false;
+    double nextTick = 0;
+    bool folderSyncFailureLogged = false;
     std::error_code lastLoggedError;
 };
 

@@ -2,30 +2,52 @@
 /// other's.
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 
 namespace ragtag {
 
-/// A lock on the folder itself, not on a file in it, so that no file removed from under the game frees it.
-/// Held by the process, so that a game that crashes or is killed leaves no lock behind.
+/// Two locks, both held by the process, so that a game that crashes or is killed leaves none behind: one on
+/// the folder itself, which no file removed from it frees, and one on its file "lock", which earlier
+/// versions take and which serves where a folder cannot be opened or locked (one that cannot be listed, or a
+/// network folder).
 class FolderLock {
 public:
+    static constexpr char FileName[] = "lock";
+
+    /// What the folder at the path is now, against the one locked.
+    enum class Check { Same, LockFileGone, FolderChanged };
+
     /// Holds nothing.
     FolderLock() = default;
-    /// Throws `std::runtime_error` with a line for the player while another game holds the folder. A folder
-    /// that cannot be opened or locked for any other reason goes unlocked, and the game goes on as it would
-    /// without it.
+    /// Throws `std::runtime_error` with a line for the player while another game holds either lock. A lock
+    /// that cannot be taken for any other reason is done without.
     explicit FolderLock(const std::filesystem::path& folder);
     FolderLock(FolderLock&& other) noexcept;
     FolderLock& operator=(FolderLock&& other) noexcept;
     ~FolderLock();
 
-    bool IsHeld() const { return descriptor >= 0; }
-    /// Whether the folder now at that path is the one locked: false once it was deleted or replaced.
-    bool Covers(const std::filesystem::path& folder) const;
+    bool IsHeld() const { return folderDescriptor >= 0 || fileDescriptor >= 0; }
+    Check Examine(const std::filesystem::path& folder) const;
+    /// Makes and locks the file again after it was deleted; throws as the constructor does.
+    void RetakeFile(const std::filesystem::path& folder);
 
 private:
-    int descriptor = -1;
+    struct Identity {
+        dev_t device = 0;
+        ino_t inode = 0;
+        bool known = false;
+        bool operator==(const Identity&) const = default;
+    };
+    static Identity IdentityOf(const std::filesystem::path& path);
+    void TakeFile(const std::filesystem::path& folder);
+    void Release();
+
+    int folderDescriptor = -1;
+    int fileDescriptor = -1;
+    Identity folderIdentity{};
+    Identity fileIdentity{};
 };
 
 }  // namespace ragtag

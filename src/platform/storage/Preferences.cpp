@@ -51,7 +51,8 @@ void Preferences::SetString(const std::string& key, std::string value) { Set(key
 
 void Preferences::Set(const std::string& key, Value value) {
     const auto found = values.find(key);
-    if (written && found != values.end() && found->second == value) return;
+    // A write that did not go through is the folder's to retry.
+    if (found != values.end() && found->second == value) return;
     values[key] = std::move(value);
     Write();
 }
@@ -67,7 +68,7 @@ void Preferences::Write() {
         for (const auto& entry : values)
             std::visit([&](const auto& held) { json(entry.first, held); }, entry.second);
     });
-    written = file.Write(json.Text());
+    file.Write(json.Text());
 }
 
 }  // namespace ragtag

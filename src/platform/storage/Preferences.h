@@ -9,7 +9,8 @@
 
 namespace ragtag {
 
-/// Every change is written at once. A key that holds the other kind of value reads as unset.
+/// Every change is written at once, and one that does not reach the disk is retried by the data folder. A key
+/// that holds the other kind of value reads as unset.
 class Preferences {
 public:
     explicit Preferences(DataFolder& folder);
@@ -33,7 +34,6 @@ private:
 
     BackedUpFile file;
     std::map<std::string, Value> values;
-    bool written = true;
 };
 
 }  // namespace ragtag

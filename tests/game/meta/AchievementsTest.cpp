@@ -12,6 +12,7 @@
 #include "game/meta/achievements/AchivementController.h"
 #include "game/meta/achievements/UIAchievement.h"
 #include "game/savegame/SaveGameManager.h"
+#include "support/FileSizeLimit.h"
 #include "support/GameTest.h"
 
 #include <fstream>
@@ -113,22 +114,24 @@ TEST_F(AchievementsTest, AClaimIsMarkedPaidOnlyOnceItsRewardIsOnDisk) {
         return text.find(R"(\"Collected\":true)") != std::string::npos;
     };
 
-    // The saved game cannot be written, while the preferences beside it can.
-    const std::filesystem::path blocker =
-        folder / (std::string(SaveGameManager::MANDATORY_SAVE_NAME) + ".new");
-    std::filesystem::create_directory(blocker);
+    // The saved game cannot be written, while the preferences beside it can: the disk takes no file as
+    // large as the save, which a long card board makes larger than the preferences.
+    for (int card = 0; card < 60; ++card) game.Data().SetPresonalItemData({.id = 100 + card});
+    ASSERT_GT(std::filesystem::file_size(folder / SaveGameManager::MANDATORY_SAVE_NAME),
+              2 * std::filesystem::file_size(folder / "preferences.json"));
     {
+        const FileSizeLimit full(std::filesystem::file_size(folder / "preferences.json") + 1000);
         const CapturedLog log;
         CanvasManager::Push(GlobalUIInfo::AchievementPopup)
             .GetEntity()
             .GetInChildren<UIAchievement>()
             ->Claim();
-        game.Run(1);
+        game.Run(2);
         EXPECT_FALSE(markedPaid());
-        EXPECT_THAT(log.errors, Contains(HasSubstr("Cannot write")));
+        EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Cannot write")));
     }
-    std::filesystem::remove(blocker);
-    game.Run(1);
+    // Nothing more happens, and both reach the disk within a second.
+    game.Run(1.1f);
     EXPECT_TRUE(markedPaid());
     game.Relaunch();
     EXPECT_EQ(game.Data().Coin(), paid);

@@ -139,7 +139,8 @@ TEST_F(SaveFileTest, ADamagedMainFileFallsBackAndNeverBecomesTheBackup) {
 TEST_F(SaveFileTest, FilesThatThisDeviceCannotReadAreKeptAndANewPlayerStarts) {
     PlayAndQuit();
     const std::string main = folder.Read(SaveFile), backup = folder.Read(BackupFile);
-    folder.Write("device-id", "another device\n");
+    const std::string another = DataFolder::NewIdentifier() + "\n";
+    for (const char* name : {"device-id", "_device-id"}) folder.Write(name, another);
     const CapturedLog log;
     Launch();
     EXPECT_EQ(Data().Coin(), 150);

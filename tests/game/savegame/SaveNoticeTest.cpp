@@ -1,6 +1,7 @@
 /// What the player is told when progress is not saved, or when the saved game could not be read.
 #include "TestLog.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UIText.h"
 #include "game/meta/home/SaveNotice.h"
 #include "game/savegame/GameData.h"
@@ -23,7 +24,12 @@ std::optional<std::string> ShownNotice() {
     return shown;
 }
 
-std::string Toast() { return ToastMgr::Instance().toastText->Text(); }
+/// The toast's text while it shows, or nothing.
+std::optional<std::string> Toast() {
+    const ToastMgr& toast = ToastMgr::Instance();
+    if (!toast.panel->GetEntity().IsActiveInHierarchy()) return std::nullopt;
+    return toast.toastText->Text();
+}
 
 TEST(SaveNotice, AFolderThatTakesNoWritesIsNamedOnTheHomeScreenAndEachLevelSaysSo) {
     const TemporaryFolder folder;
@@ -55,6 +61,8 @@ TEST(SaveNotice, AFolderThatTakesNoWritesIsNamedOnTheHomeScreenAndEachLevelSaysS
             game.StartLevel(level);
             game.Run(1.5f);
             EXPECT_EQ(Toast(), "Your progress is not being saved: the game's folder cannot be written.");
+            game.Run(4);
+            EXPECT_EQ(Toast(), std::nullopt) << "it goes after four seconds";
         }
         EXPECT_THAT(log.errors, Not(IsEmpty()));
     }
@@ -79,20 +87,24 @@ TEST(SaveNotice, AFolderThatWorksShowsNothingAndAFolderMendedInPlayHidesIt) {
 }
 
 TEST(SaveNotice, ASavedGameThatCouldNotBeReadIsToldOfOnceAtTheFirstLevelAndOnTheHomeScreen) {
-    GameHarness game;
-    game.Data().SetCoin(5000);
-    for (const char* name : {"device-id", "_device-id"}) std::filesystem::remove(game.DataFolder() / name);
+    const TemporaryFolder folder;
+    GameHarness({.dataFolder = folder.path}).Data().SetCoin(5000);
+    for (const char* name : {"device-id", "_device-id"}) std::filesystem::remove(folder.path / name);
+    std::optional<GameHarness> launched;
     {
         const CapturedLog log;
-        game.Relaunch();
+        launched.emplace(HarnessSettings{.dataFolder = folder.path});
     }
+    GameHarness& game = *launched;
     game.StartLevel(1);
     game.Run(1.5f);
-    EXPECT_EQ(Toast(), "Your saved game could not be read, so a new game has begun.");
-    ToastMgr::Show("");
+    EXPECT_EQ(Toast(),
+              "Your saved game could not be read, so a new game has begun. The old files are kept in "
+              "the game's folder.");
+    game.Run(4);
     game.StartLevel(2);
     game.Run(1.5f);
-    EXPECT_EQ(Toast(), "");
+    EXPECT_EQ(Toast(), std::nullopt);
 
     game.OpenHome(3);
     game.Run(1);

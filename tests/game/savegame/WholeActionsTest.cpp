@@ -56,7 +56,7 @@ protected:
     }
     /// The save file's bytes as a relaunched game would read them.
     static GameDataSave Decode(std::string bytes) {
-        SaveGameManager::SimpleEncrypt(bytes, Platform::Current().dataFolder.DeviceId(/*mayMakeOne=*/false));
+        SaveGameManager::SimpleEncrypt(bytes, Platform::Current().dataFolder.DeviceId());
         const auto dictionary = nlohmann::json::parse(bytes);
         GameDataSave record;
         EXPECT_EQ(ReadJson(dictionary["_values"][0].get<std::string>(), record), "");

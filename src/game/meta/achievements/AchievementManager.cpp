@@ -117,7 +117,7 @@ void AchievementManager::OnDestroy() {
 
 void AchievementManager::SaveAchievementState() {
     // A claim is marked paid only once its reward is in the saved game on disk; until then this waits, and
-    // tries again each frame.
+    // looks again each frame while the data folder writes the reward as soon as the disk lets it.
     if (GameData::I() && !GameData::I()->IsSaved()) {
         saveDeadline = Time::RealNow();
         return;
