@@ -24,6 +24,13 @@ expect 0 "Ragtag " --version
 expect 2 "--no-such-option" --no-such-option
 for size in 1280 0x720 1280x720x3 wide; do expect 2 "not a size" --size "$size"; done
 expect 1 "no display"
+# An empty name is no folder, and would keep nothing anywhere.
+output=$("$ragtag" --data-dir "" 2>&1)
+code=$?
+if [[ $code != 2 || $output != *"an empty name is no folder"* ]]; then
+    echo "an empty --data-dir gave $code: $output"
+    failed=1
+fi
 
 # The preferences are written once the game runs, and from then on SIGTERM is a request to quit.
 SDL_VIDEODRIVER=offscreen "$ragtag" --data-dir played --size 640x360 --offline &
