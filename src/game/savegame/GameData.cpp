@@ -7,6 +7,7 @@
 #include "game/savegame/ListSearch.h"
 #include "game/savegame/SaveGameManager.h"
 #include "game/savegame/SaveRepair.h"
+#include "game/services/ResetTimer.h"
 #include "game/services/analytics/TrackingManager.h"
 #include "game/ui/common/ItemResourceData.h"
 #include "platform/Platform.h"
@@ -20,6 +21,7 @@ void GameData::OnCreate() {
     if (I() != this) return;
 
     LoadData();
+    RestartTimersAhead();
     Application::FrameStarted().Add(*this, [this] { frameAction.emplace(); });
     Application::FrameEnded().Add(*this, [this] {
         frameAction.reset();
@@ -36,6 +38,15 @@ void GameData::OnCreate() {
 void GameData::LoadData() {
     RegisterSaveData();
     SaveGameManager::I().Load(/*mandatory=*/true, /*optional=*/true, /*notifyLoaded=*/true);
+}
+
+// A stamp later than now would hold its feature back, with the dot that calls for it on the level's screen,
+// until its own screen is opened; counted from now, the wait is one period at most.
+void GameData::RestartTimersAhead() {
+    const Action restart;
+    if (const auto restarted = ResetTimer::RestartIfAhead(Data.TimeSpin)) SetTimeSpin(*restarted);
+    if (const auto restarted = ResetTimer::RestartIfAhead(Data.timeResetPersonal))
+        SetTimeResetPersonal(*restarted);
 }
 
 void GameData::OnStart() {

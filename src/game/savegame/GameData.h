@@ -254,6 +254,7 @@ private:
         field = value;
         Save();
     }
+    void RestartTimersAhead();
     void StoreCurrency(std::int64_t& balance, std::int64_t& lastSpent, std::int64_t value, const char* event,
                        const char* parameter);
     std::vector<int> LockedSkins(const CharacterData& hero) const;

@@ -150,5 +150,16 @@ TEST_F(GameDataTest, AResetTimerIsDueInItsLastSecondOrWhenUnreadableAndNeverWait
     }
 }
 
+TEST_F(GameDataTest, ATimerStampedLaterThanNowStartsAgainAtLoad) {
+    Data().SetTimeSpin(ResetTimer::Stamp());
+    Data().SetTimeResetPersonal(ResetTimer::Stamp());
+    Clock().Advance(-std::chrono::seconds(365 * 24h));
+    Launch();
+    EXPECT_EQ(Data().TimeSpin(), ResetTimer::Stamp());
+    EXPECT_EQ(Data().TimeResetPersonal(), ResetTimer::Stamp());
+    Launch();
+    EXPECT_EQ(Data().TimeSpin(), ResetTimer::Stamp()) << "on disk too";
+}
+
 }  // namespace
 }  // namespace ragtag
