@@ -32,6 +32,29 @@ if [[ $code != 2 || $output != *"an empty name is no folder"* ]]; then
     failed=1
 fi
 
+# refused <text of the one line printed> <playtest options...>: a usage error, told as the game tells its own
+refused() {
+    local text=$1
+    shift
+    output=$("$playtest" "$@" 2>&1)
+    code=$?
+    if [[ $code != 2 || $output != "playtest: "*"$text"*" (see --help)" || $output == *$'\n'* ]]; then
+        echo "playtest $* gave $code: $output"
+        failed=1
+    fi
+}
+
+# A seed out of range would be read as the largest one, and a sweep of such seeds would replay one game.
+for seed in -1 18446744073709551616 seven; do
+    refused "--seed: $seed is not a whole number" level 1 --seed "$seed"
+done
+for minutes in nan inf -1 0; do
+    refused "--minutes: $minutes is not a finite number above zero" monkey --minutes "$minutes"
+done
+refused "--sitting" monkey --sitting 0
+refused "A subcommand is required"
+"$playtest" level 1 --seed 18446744073709551615 >/dev/null 2>&1 || { echo "the largest seed gave $?"; failed=1; }
+
 # The preferences are written once the game runs, and from then on SIGTERM is a request to quit.
 SDL_VIDEODRIVER=offscreen "$ragtag" --data-dir played --size 640x360 --offline &
 game=$!

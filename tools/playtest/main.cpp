@@ -1,6 +1,8 @@
 /// The command line of `playtest`: the whole game without a window, as fast as it will go.
 #include <CLI/CLI.hpp>
+#include <limits>
 
+#include "engine/core/LineReader.h"
 #include "engine/core/Log.h"
 #include "engine/render/ParseSize.h"
 #include "playtest/Playtest.h"
@@ -15,6 +17,26 @@ namespace {
 
 constexpr int UsageError = 2;
 
+/// CLI11 would read "-1", or a number past the largest, as the largest seed, and a sweep of such seeds would
+/// replay one game.
+const CLI::Validator Seed(
+    [](const std::string& text) {
+        return ParseNumber<std::uint64_t>(text) ? std::string()
+                                                : fmt::format("{} is not a whole number from 0 to {}", text,
+                                                              std::numeric_limits<std::uint64_t>::max());
+    },
+    "");
+
+/// CLI11's own check of a positive number lets "nan" through, and a monkey given that many minutes plays
+/// none.
+const CLI::Validator FinitePositive(
+    [](const std::string& text) {
+        const auto value = ParseNumber<double>(text);
+        return value && *value > 0 ? std::string()
+                                   : fmt::format("{} is not a finite number above zero", text);
+    },
+    "POSITIVE");
+
 struct CommandLine {
     CLI::App app{"Plays Ragtag without a window. The last line of the output is JSON.", "playtest"};
     HarnessSettings settings;
@@ -26,7 +48,9 @@ struct CommandLine {
     std::pair<CLI::App&, Options&> AddVerb(std::string name, std::string help,
                                            void (*function)(Playtest&, const Options&)) {
         CLI::App& verb = *app.add_subcommand(std::move(name), std::move(help));
-        verb.add_option("--seed", settings.seed, "The same seed plays the same game (1)")->type_name("N");
+        verb.add_option("--seed", settings.seed, "The same seed plays the same game (1)")
+            ->type_name("N")
+            ->check(Seed);
         verb.add_option("--data-dir", settings.dataFolder, "Keep the saved game here (a temporary folder)")
             ->type_name("DIR");
         const auto options = std::make_shared<Options>();
@@ -93,8 +117,11 @@ void AddBench(CommandLine& commandLine) {
 void AddMonkey(CommandLine& commandLine) {
     auto [verb, options] =
         commandLine.AddVerb("monkey", "Random input and mishaps, from saves at all stages", PlayMonkey);
-    verb.add_option("--minutes", options.minutes, "Of game time (10)")->check(CLI::PositiveNumber);
-    verb.add_option("--sitting", options.sitting, "Repeat only this sitting of the seed")->type_name("N");
+    verb.add_option("--minutes", options.minutes, "Of game time (10)")->check(FinitePositive);
+    // They count from 1.
+    verb.add_option("--sitting", options.sitting, "Repeat only this sitting of the seed")
+        ->type_name("N")
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()));
     verb.add_option("--pictures", options.pictures, "Write a picture of each fault")->type_name("DIR");
 }
 
@@ -108,8 +135,12 @@ int Run(int argc, char** argv) {
     AddBench(commandLine);
     try {
         commandLine.app.parse(argc, argv);
+    } catch (const CLI::Success& help) {
+        return commandLine.app.exit(help);
     } catch (const CLI::ParseError& error) {
-        return commandLine.app.exit(error) == 0 ? 0 : UsageError;
+        // One line, as the game's own options have it.
+        fmt::print(stderr, "playtest: {} (see --help)\n", error.what());
+        return UsageError;
     }
     Playtest playtest(commandLine.settings);
     Survive("playtest", [&] { commandLine.play(playtest); });

@@ -5,7 +5,8 @@
 
 namespace ragtag {
 
-/// One press of the key clicks one button: the topmost of those that a finger could tap.
+/// One press of the key clicks one button: the topmost of those that a finger could tap. So a way back
+/// that is hidden, covered, off the screen or still arriving is never pressed.
 class AndroidBackButton : public Component {
 public:
     void OnFrame() override;

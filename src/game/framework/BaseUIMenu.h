@@ -46,6 +46,7 @@ public:
 };
 
 /// A screen of the `CanvasManager`. It is kept when it closes, so it resets itself in `OnEnable` or `Init`.
+/// The back key reaches it only through an `AndroidBackButton` on its way back.
 class BaseUIMenu : public BaseUIComp {
 public:
     eUILayer UILayer = eUILayer::Menu;
@@ -58,8 +59,6 @@ public:
     virtual void Init(const UIArgs& /*args*/) {}
     /// Closes at once, without the animation.
     virtual void Pop();
-    /// The back key is held while this is the top screen. To close on it, use an `AndroidBackButton`.
-    virtual void HandleSafeChoice() {}
 
     void OnClosed() override { Pop(); }
     void UpdateActiveTime(float seconds) { MenuActiveTime += seconds; }

@@ -3,8 +3,6 @@
 #include <map>
 #include <ranges>
 
-#include "engine/Application.h"
-#include "engine/input/Input.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -12,7 +10,6 @@
 namespace ragtag {
 namespace {
 
-constexpr float BackKeyRepeatSeconds = 0.15f;
 constexpr std::array LayerOrders{CanvasOrder::Background, CanvasOrder::Menu, CanvasOrder::Popup,
                                  CanvasOrder::AlwaysOnTop};
 
@@ -62,11 +59,6 @@ void CanvasManager::OnCreate() {
 
 void CanvasManager::OnFrame() {
     if (BaseUIMenu* menu = GetCurrentMenuByLayer(eUILayer::Menu)) menu->UpdateActiveTime(Time::RealDelta());
-
-    if (!Application::IsFocused() || !Input::IsHeld(Key::Escape) || Time::RealNow() <= mLastBackeyTime)
-        return;
-    mLastBackeyTime = Time::RealNow() + BackKeyRepeatSeconds;
-    if (BaseUIMenu* top = GetCurrentMenu()) top->HandleSafeChoice();
 }
 
 void CanvasManager::Init(std::string_view folder, std::string_view firstMenu, const UIArgs& args) {

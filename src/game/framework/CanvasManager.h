@@ -40,7 +40,6 @@ private:
     static BaseUIMenu& TakeIdle(std::string_view path);
 
     std::array<Ref<Entity>, EnumCount<eUILayer>> layerContainers;
-    double mLastBackeyTime = 0;
 };
 
 }  // namespace ragtag
