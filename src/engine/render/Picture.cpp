@@ -1,85 +1,181 @@
 #include "engine/render/Picture.h"
 
+#include <csetjmp>
 #include <cstdint>
-#include <cstdlib>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 
+// Downloads are read by the reference decoders, which are made for untrusted input; stb only writes.
+#include <jpeglib.h>
+#include <png.h>
+#include <stb_image_write.h>
+
+// Both libraries report an error by a jump back to the function that set it up, past their own frames and
+// the callbacks here. Each function below that sets up such a jump holds nothing that has a destructor, and
+// reads nothing after the jump that it changed before it: what lives longer belongs to its caller.
+
+namespace ragtag {
 namespace {
 
-/// Twice what the largest picture that a download may be needs in one piece: 1920 pixels a side, with 16 bits
-/// to each of four channels. A small file can ask for far more: a chunk that claims to be huge, or data that
-/// inflates to gigabytes.
-constexpr std::size_t MaxDecoderBlock = 64 << 20;
+struct PngInput {
+    std::string_view bytes;
+    std::size_t at = 0;
+};
 
-void* DecoderAllocate(std::size_t size) { return size > MaxDecoderBlock ? nullptr : std::calloc(1, size); }
-
-void* DecoderReallocate(void* block, std::size_t size) {
-    return size > MaxDecoderBlock ? nullptr : std::realloc(block, size);
+void ReadPngBytes(png_structp png, png_bytep out, std::size_t count) {
+    PngInput& input = *static_cast<PngInput*>(png_get_io_ptr(png));
+    if (count > input.bytes.size() - input.at) png_error(png, "the file ends early");
+    std::memcpy(out, input.bytes.data() + input.at, count);
+    input.at += count;
 }
 
-/// The decoder writes past the end of a Huffman table that defines more than 256 codes. It finds tables in
-/// more places than a careful reader would, so every pair of bytes that could start one is looked at.
-bool HasOverfullHuffmanTable(std::string_view jpeg) {
-    constexpr std::string_view TableMarker = "\xFF\xC4";
-    constexpr int MaxCodes = 256;
-    constexpr int CodeLengths = 16;
-    // Past the end, the decoder reads zeros.
-    const auto byte = [jpeg](std::size_t at) {
-        return at < jpeg.size() ? static_cast<std::uint8_t>(jpeg[at]) : 0;
-    };
-    for (std::size_t at = jpeg.find(TableMarker); at != std::string_view::npos;
-         at = jpeg.find(TableMarker, at + 1)) {
-        int left = (byte(at + 2) << 8 | byte(at + 3)) - 2;
-        for (std::size_t table = at + 4; left > 0 && table < jpeg.size();) {
-            int codes = 0;
-            for (int length = 1; length <= CodeLengths; ++length) codes += byte(table + length);
-            if (codes > MaxCodes) return true;
-            table += 1 + CodeLengths + codes;
-            left -= 1 + CodeLengths + codes;
-        }
+// Quiet: the caller tells what a refused picture means, and libpng would otherwise print to the terminal.
+[[noreturn]] void StopPng(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void IgnorePngWarning(png_structp, png_const_charp) {}
+
+struct PngReader {
+    PngReader() {
+        png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, StopPng, IgnorePngWarning);
+        if (png) info = png_create_info_struct(png);
     }
-    return false;
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
+    ~PngReader() { png_destroy_read_struct(&png, &info, nullptr); }
+
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+};
+
+/// Reads up to the pixels, and asks for them as 8-bit red, green, blue and alpha. False on an error.
+bool ReadPngHeader(png_structp png, png_infop info) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    // A picture is only its pixels and their transparency: colour profiles, text and the like are skipped
+    // unread, so that what remains to go wrong in a good picture is an error.
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+    png_set_benign_errors(png, 0);
+    png_read_info(png, info);
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    return true;
+}
+
+/// Reads the pixels, and the file to its end so that one cut short is refused. False on an error.
+bool ReadPngPixels(png_structp png, png_bytepp rows) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_read_image(png, rows);
+    png_read_end(png, nullptr);
+    return true;
+}
+
+/// Fills the image with red, green, blue and alpha bytes, the top row first.
+bool DecodePng(std::string_view bytes, int longestSide, Image& image) {
+    PngReader reader;
+    if (!reader.info) return false;
+    PngInput input{bytes};
+    png_set_read_fn(reader.png, &input, ReadPngBytes);
+    if (!ReadPngHeader(reader.png, reader.info)) return false;
+    const png_uint_32 width = png_get_image_width(reader.png, reader.info);
+    const png_uint_32 height = png_get_image_height(reader.png, reader.info);
+    if (width > static_cast<png_uint_32>(longestSide) || height > static_cast<png_uint_32>(longestSide))
+        return false;
+    // The rows below hold four bytes to the pixel, and libpng must not write more.
+    if (png_get_rowbytes(reader.png, reader.info) != width * 4) return false;
+
+    image.width = static_cast<int>(width);
+    image.height = static_cast<int>(height);
+    image.pixels.resize(static_cast<std::size_t>(width) * height);
+    std::vector<png_bytep> rows(height);
+    for (png_uint_32 y = 0; y < height; ++y) rows[y] = reinterpret_cast<png_bytep>(&image.pixels[y * width]);
+    return ReadPngPixels(reader.png, rows.data());
+}
+
+struct JpegErrors {
+    jpeg_error_mgr manager;  // first, since the library hands back a pointer to it
+    std::jmp_buf stop;
+};
+
+// As quiet as the PNG's.
+[[noreturn]] void StopJpeg(j_common_ptr info) {
+    std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->stop, 1);
+}
+// A warning says that the data is damaged and the decoder makes up what is missing: that is refused too.
+void StopJpegOnWarning(j_common_ptr info, int level) {
+    if (level < 0) StopJpeg(info);
+}
+
+struct JpegReader {
+    JpegReader() {
+        info.err = jpeg_std_error(&errors.manager);
+        errors.manager.error_exit = StopJpeg;
+        errors.manager.emit_message = StopJpegOnWarning;
+    }
+    JpegReader(const JpegReader&) = delete;
+    JpegReader& operator=(const JpegReader&) = delete;
+    // Safe on a reader that never got as far as being created.
+    ~JpegReader() { jpeg_destroy_decompress(&info); }
+
+    jpeg_decompress_struct info{};
+    JpegErrors errors{};
+};
+
+/// Reads up to the pixels. False on an error.
+bool ReadJpegHeader(JpegReader& reader, std::string_view bytes) {
+    if (setjmp(reader.errors.stop)) return false;
+    jpeg_create_decompress(&reader.info);
+    jpeg_mem_src(&reader.info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    jpeg_read_header(&reader.info, TRUE);
+    return true;
+}
+
+/// Reads the pixels as red, green, blue and alpha into rows of the picture's width. False on an error.
+bool ReadJpegPixels(JpegReader& reader, unsigned char* pixels) {
+    if (setjmp(reader.errors.stop)) return false;
+    jpeg_decompress_struct& info = reader.info;
+    info.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&info);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = pixels + static_cast<std::size_t>(info.output_scanline) * info.output_width * 4;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    return true;
+}
+
+/// Like `DecodePng`.
+bool DecodeJpeg(std::string_view bytes, int longestSide, Image& image) {
+    JpegReader reader;
+    if (!ReadJpegHeader(reader, bytes)) return false;
+    const JDIMENSION width = reader.info.image_width, height = reader.info.image_height;
+    if (width > static_cast<JDIMENSION>(longestSide) || height > static_cast<JDIMENSION>(longestSide))
+        return false;
+
+    image.width = static_cast<int>(width);
+    image.height = static_cast<int>(height);
+    image.pixels.resize(static_cast<std::size_t>(width) * height);
+    return ReadJpegPixels(reader, reinterpret_cast<unsigned char*>(image.pixels.data()));
 }
 
 }  // namespace
 
-// This file's own copy of the decoder. The shared one keeps its state in memory as it comes from malloc, and
-// a JPEG whose scan uses a Huffman table that it never defines decodes with whatever was left there: it then
-// reads far outside the picture, or stops the program on an assertion. Zeroed state makes such a table empty,
-// which the decoder refuses. It knows only the two formats that a download may be.
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#define STBI_NO_STDIO
-#define STBI_MALLOC(size) DecoderAllocate(size)
-#define STBI_REALLOC(block, size) DecoderReallocate(block, size)
-#define STBI_FREE(block) std::free(block)
-#include <stb_image.h>
-#include <stb_image_write.h>
-
-namespace ragtag {
-
 std::shared_ptr<const Sprite> DecodePicture(std::string_view bytes, int longestSide) {
-    // The decoder knows rarer formats too, which nothing from the network should be able to reach.
-    const bool isPng = bytes.starts_with("\x89PNG");
-    if (!isPng && (!bytes.starts_with("\xFF\xD8\xFF") || HasOverfullHuffmanTable(bytes))) return nullptr;
-    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-    const int length = static_cast<int>(bytes.size());
     Image image{.id = Image::MakeId(Image::Kind::Decoded, std::hash<std::string_view>{}(bytes))};
-    if (!stbi_info_from_memory(data, length, &image.width, &image.height, nullptr)) return nullptr;
-    if (image.width > longestSide || image.height > longestSide) return nullptr;
-    stbi_uc* rgba = stbi_load_from_memory(data, length, &image.width, &image.height, nullptr, 4);
-    if (!rgba) return nullptr;
+    const bool decoded = bytes.starts_with("\x89PNG\r\n\x1a\n")
+                             ? DecodePng(bytes, longestSide, image)
+                             : bytes.starts_with("\xFF\xD8\xFF") && DecodeJpeg(bytes, longestSide, image);
+    if (!decoded) return nullptr;
 
-    image.pixels.resize(static_cast<size_t>(image.width) * image.height);
-    const stbi_uc* in = rgba;
+    // The decoders left four bytes in each pixel: red, green, blue and alpha.
     for (std::uint32_t& pixel : image.pixels) {
-        const std::uint32_t alpha = in[3];
-        pixel = alpha << 24 | in[0] * alpha / 255 << 16 | in[1] * alpha / 255 << 8 | in[2] * alpha / 255;
-        in += 4;
+        std::uint8_t rgba[4];
+        std::memcpy(rgba, &pixel, sizeof rgba);
+        const std::uint32_t alpha = rgba[3];
+        pixel =
+            alpha << 24 | rgba[0] * alpha / 255 << 16 | rgba[1] * alpha / 255 << 8 | rgba[2] * alpha / 255;
     }
-    stbi_image_free(rgba);
 
     auto sprite = std::make_shared<Sprite>();
     sprite->bounds = Rect::Around({}, {static_cast<float>(image.width), static_cast<float>(image.height)});

@@ -10,7 +10,8 @@
 namespace ragtag {
 
 /// A PNG or JPEG as a sprite with its pivot in the middle and one art unit to the pixel. Null for anything
-/// else, and for a picture with a side above `longestSide`. Any thread may call it.
+/// else, for a picture that is damaged or cut short, and for one with a side above `longestSide`, which is
+/// refused before its pixels are read. Any thread may call it, and it prints nothing.
 std::shared_ptr<const Sprite> DecodePicture(std::string_view bytes, int longestSide = 1024);
 
 /// Writes the image without its alpha, making the folder if need be. False when that fails.

@@ -3,9 +3,13 @@
 
 #include <sys/resource.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+// Only after <cstdio>, whose FILE it uses.
+#include <jpeglib.h>
 
 #include "TestLog.h"
 #include "engine/Application.h"
@@ -140,6 +144,52 @@ TEST_F(DrawingTest, OnlyWholePicturesWithinTheLimitAreDecoded) {
     EXPECT_FALSE(DecodePicture("<html>"));
 }
 
+std::string BigEndian(std::uint32_t value) {
+    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+            static_cast<char>(value)};
+}
+
+std::uint32_t Crc(std::string_view bytes) {
+    std::uint32_t crc = ~0u;
+    for (const char byte : bytes) {
+        crc ^= static_cast<std::uint8_t>(byte);
+        for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (0xEDB88320u & -(crc & 1));
+    }
+    return ~crc;
+}
+
+/// A PNG chunk with its length and a correct checksum, so that a decoder reads on into its contents.
+std::string Chunk(std::string_view type, std::string_view data) {
+    const std::string body = std::string(type).append(data);
+    return BigEndian(static_cast<std::uint32_t>(data.size())) + body + BigEndian(Crc(body));
+}
+
+constexpr char PalettePng = 3;
+constexpr char RgbaPng = 6;
+
+std::string PngHeader(std::uint32_t width, std::uint32_t height, char colorType, bool interlaced = false) {
+    return BigEndian(width) + BigEndian(height) + std::string{8, colorType, 0, 0, interlaced};
+}
+
+/// A PNG of one data chunk, with `before` between its header and its data.
+std::string Png(const std::string& header, std::string_view data, const std::string& before = "") {
+    return "\x89PNG\r\n\x1a\n" + Chunk("IHDR", header) + before + Chunk("IDAT", data) + Chunk("IEND", "");
+}
+
+/// Rows of pixels, each behind its filter byte, as a zlib stream that stores them as they are.
+std::string Stored(std::string_view rows) {
+    const auto size = static_cast<std::uint16_t>(rows.size());
+    std::uint32_t sum = 1, sumOfSums = 0;
+    for (const char byte : rows) {
+        sum = (sum + static_cast<std::uint8_t>(byte)) % 65521;
+        sumOfSums = (sumOfSums + sum) % 65521;
+    }
+    return std::string("\x78\x01\x01", 3) +
+           std::string{static_cast<char>(size), static_cast<char>(size >> 8)} +
+           std::string{static_cast<char>(~size), static_cast<char>(~size >> 8)} + std::string(rows) +
+           BigEndian(sumOfSums << 16 | sum);
+}
+
 /// A PNG of one pixel whose data inflates to about `inflatedBytes`: one block of the longest repeats there
 /// are.
 std::string InflatingPng(std::size_t inflatedBytes) {
@@ -163,14 +213,7 @@ std::string InflatingPng(std::size_t inflatedBytes) {
     code(0, 7);  // the end of the block
     put(0, 7);
 
-    const auto chunk = [](std::string_view type, const std::string& data) {
-        const auto size = static_cast<std::uint32_t>(data.size());
-        std::string bytes{static_cast<char>(size >> 24), static_cast<char>(size >> 16),
-                          static_cast<char>(size >> 8), static_cast<char>(size)};
-        return bytes.append(type).append(data).append(4, '\0');
-    };
-    const std::string header("\0\0\0\1\0\0\0\1\x08\x06\0\0\0", 13);
-    return "\x89PNG\r\n\x1a\n" + chunk("IHDR", header) + chunk("IDAT", "\x78\x01" + bits) + chunk("IEND", "");
+    return Png(PngHeader(1, 1, RgbaPng), "\x78\x01" + bits);
 }
 
 long PeakMegabytes() {
@@ -223,6 +266,117 @@ TEST_F(DrawingTest, AJpegWithAHuffmanTableOfMoreThan256CodesIsRefused) {
     segment('\xda', std::string("\x01\x01\x00\x00\x3f\x00", 6));
     jpeg += std::string(2, '\0') + "\xff\xd9";
     EXPECT_FALSE(DecodePicture(jpeg));
+}
+
+/// A JPEG of `width` by `height` pixels, the left half `left` and the right half `right`; grey when it has
+/// one channel.
+std::string Jpeg(int width, int height, std::uint32_t left, std::uint32_t right, int channels = 3) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &bytes, &size);
+    info.image_width = width;
+    info.image_height = height;
+    info.input_components = channels;
+    info.in_color_space = channels == 1 ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 95, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<unsigned char> row;
+    for (int x = 0; x < width; ++x) {
+        for (int channel = 0; channel < channels; ++channel)
+            row.push_back(static_cast<unsigned char>((x < width / 2 ? left : right) >> (16 - 8 * channel)));
+    }
+    for (JSAMPROW rows[] = {row.data()}; info.next_scanline < info.image_height;)
+        jpeg_write_scanlines(&info, rows, 1);
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::string jpeg(reinterpret_cast<const char*>(bytes), size);
+    std::free(bytes);
+    return jpeg;
+}
+
+/// Two pixels, red and half-transparent green, as RGBA rows or through a palette.
+std::string TwoPixelPng(bool palette, bool interlaced = false) {
+    if (palette) {
+        const std::string colours =
+            Chunk("PLTE", std::string("\xff\0\0\0\xff\0", 6)) + Chunk("tRNS", "\xff\x80");
+        return Png(PngHeader(2, 1, PalettePng), Stored(std::string("\0\0\1", 3)), colours);
+    }
+    const std::string red("\xff\0\0\xff", 4), green("\0\xff\0\x80", 4);
+    // Interlaced, each of the two pixels is a pass of its own.
+    const std::string rows = interlaced ? '\0' + red + '\0' + green : '\0' + red + green;
+    return Png(PngHeader(2, 1, RgbaPng, interlaced), Stored(rows));
+}
+
+TEST_F(DrawingTest, PngAndJpegPicturesDecodeToPremultipliedPixels) {
+    constexpr std::uint32_t Red = 0xFFFF0000, HalfGreen = 0x80008000;
+    struct Case {
+        std::string name, bytes;
+        int width, height;
+        std::uint32_t first, last;
+    };
+    const Case cases[] = {
+        {"a PNG", TwoPixelPng(false), 2, 1, Red, HalfGreen},
+        {"an interlaced PNG", TwoPixelPng(false, true), 2, 1, Red, HalfGreen},
+        {"a PNG with a palette", TwoPixelPng(true), 2, 1, Red, HalfGreen},
+        {"a JPEG", Jpeg(32, 16, 0xFF0000, 0x0000FF), 32, 16, Red, 0xFF0000FF},
+        {"a grey JPEG", Jpeg(16, 8, 0x404040, 0xC0C0C0, 1), 16, 8, 0xFF404040, 0xFFC0C0C0},
+    };
+    for (const Case& picture : cases) {
+        const auto sprite = DecodePicture(picture.bytes);
+        ASSERT_TRUE(sprite) << picture.name;
+        const Image& image = sprite->images[0];
+        EXPECT_EQ(image.width, picture.width) << picture.name;
+        EXPECT_EQ(image.height, picture.height) << picture.name;
+        // A JPEG loses a little of each colour.
+        for (const auto& [pixel, expected] :
+             {std::pair{image.pixels.front(), picture.first}, {image.pixels.back(), picture.last}}) {
+            for (const int shift : {0, 8, 16, 24}) {
+                EXPECT_NEAR(pixel >> shift & 0xFF, expected >> shift & 0xFF, 3)
+                    << picture.name << std::hex << " " << pixel;
+            }
+        }
+    }
+}
+
+struct RefusedPicture {
+    std::string name, bytes;
+    int longestSide = 1920;
+};
+
+std::vector<RefusedPicture> DamagedAndOversizedPictures() {
+    const std::string png = TwoPixelPng(false), jpeg = Jpeg(32, 16, 0xFF0000, 0x0000FF);
+    const std::string emptyData = Png(PngHeader(1, 1, RgbaPng), "");
+    EXPECT_EQ(emptyData.size(), 57);
+    return {
+        {"a PNG whose data chunk is empty", emptyData},
+        {"a PNG cut in its data", png.substr(0, png.find("IEND") - 10)},
+        {"a PNG cut after its header", png.substr(0, 33)},
+        {"a PNG whose data is too short for its rows",
+         Png(PngHeader(2, 2, RgbaPng), Stored(std::string(9, '\0')))},
+        {"a PNG without its end", png.substr(0, png.size() - 12)},
+        {"a JPEG cut in its data", jpeg.substr(0, (jpeg.find("\xff\xda") + jpeg.size()) / 2)},
+        {"a JPEG without its end", jpeg.substr(0, jpeg.size() - 2)},
+        {"a PNG wider than the limit", png, 1},
+        {"a JPEG wider than the limit", jpeg, 31},
+        {"a PNG that claims to be huge", Png(PngHeader(50000, 50000, RgbaPng), Stored(std::string(9, '\0')))},
+    };
+}
+
+TEST_F(DrawingTest, DamagedOrOversizedPicturesAreRefused) {
+    for (const auto& [name, bytes, longestSide] : DamagedAndOversizedPictures())
+        EXPECT_FALSE(DecodePicture(bytes, longestSide)) << name;
+}
+
+TEST_F(DrawingTest, ARefusedPictureLeavesNothingOnTheTerminal) {
+    const auto pictures = DamagedAndOversizedPictures();
+    testing::internal::CaptureStderr();
+    for (const auto& [name, bytes, longestSide] : pictures) DecodePicture(bytes, longestSide);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 }  // namespace
