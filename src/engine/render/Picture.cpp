@@ -64,11 +64,11 @@ bool ReadPngHeader(png_structp png, png_infop info) {
     return true;
 }
 
-/// Reads the pixels, and the file to its end so that one cut short is refused. False on an error.
+/// Reads the pixels. False on an error. What follows the last row is left unread: the picture is whole by
+/// then, and a hostile file could make its compressed tail inflate for seconds.
 bool ReadPngPixels(png_structp png, png_bytepp rows) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_read_image(png, rows);
-    png_read_end(png, nullptr);
     return true;
 }
 

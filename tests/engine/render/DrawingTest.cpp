@@ -358,7 +358,6 @@ std::vector<RefusedPicture> DamagedAndOversizedPictures() {
         {"a PNG cut after its header", png.substr(0, 33)},
         {"a PNG whose data is too short for its rows",
          Png(PngHeader(2, 2, RgbaPng), Stored(std::string(9, '\0')))},
-        {"a PNG without its end", png.substr(0, png.size() - 12)},
         {"a JPEG cut in its data", jpeg.substr(0, (jpeg.find("\xff\xda") + jpeg.size()) / 2)},
         {"a JPEG without its end", jpeg.substr(0, jpeg.size() - 2)},
         {"a PNG wider than the limit", png, 1},
