@@ -398,12 +398,14 @@ bool DataFolder::Claim() {
         case FolderLock::Check::Same:
             break;
     }
-    const bool emptied = std::ranges::any_of(record, [this](const Entry& entry) {
+    // A folder that lost its identifier was emptied, or its keys taken: nothing in it can be trusted to be
+    // there still.
+    const auto lost = std::ranges::find_if(record, [this](const Entry& entry) {
         return IsIdentifier(entry) && !entry.pending && !Occupied(path / entry.name);
     });
-    if (emptied) {
-        Log::Warning("The data folder {} was emptied; everything the game keeps is written into it again",
-                     path.string());
+    if (lost != record.end()) {
+        Log::Warning("{} was deleted; everything the game keeps is written into its folder again",
+                     (path / lost->name).string());
         MarkAllPending();
         LandPending();
     }
