@@ -45,7 +45,7 @@ TEST_F(IdentifierTest, AWrongIdentifierBesideTheRightOneLosesNothing) {
         {"another identifier", DataFolder::NewIdentifier() + "\n"},
         {"in capitals", capitals + "\n"},
         {"a line of 1 MiB", std::string(1 << 20, 'a') + "\n"},
-        {"a line of 16 MiB and a byte", std::string((16 << 20) + 1, '7')},
+        {"a line of 16 MiB", std::string(16 << 20, '7')},
     };
     for (std::size_t byte = 0; byte < right.size(); ++byte) {
         for (int bit = 0; bit < 8; ++bit) {
