@@ -86,7 +86,7 @@ void Waypoint::FadeOver(Vec2 place) {
 }
 
 bool Waypoint::IsGoalInView(const Rect& view) const {
-    const InSight* goal = GetEntity().Parent() ? GetEntity().Parent()->Get<InSight>() : nullptr;
+    const InSight* goal = GetEntity().Parent() ? GetEntity().Parent()->GetInChildren<InSight>() : nullptr;
     return goal ? view.Overlaps(goal->WorldArea()) : view.Expanded(SeenMargin).Contains(Position());
 }
 
