@@ -12,6 +12,7 @@
 #include "game/level/hud/GamePlayUI.h"
 #include "game/level/hud/Joystick.h"
 #include "game/level/missions/MissionInLevelController.h"
+#include "game/level/parts/DarkModeControl.h"
 #include "game/level/parts/SeeThrough.h"
 #include "game/level/parts/Waypoint.h"
 #include "game/ui/common/ToastMgr.h"
@@ -23,20 +24,22 @@ namespace {
 class SeeThroughTest : public GameTest {
 protected:
     /// Two heroes in a hall taller than the view, so that there is floor under the display's top row too.
-    /// With two, the camera stays with the first wherever the second goes.
-    void StartInTallHall() {
+    /// With two, the camera stays with the first wherever the second goes. `lines` come before the plan, and
+    /// `rowBelowTopRow` is the row just below the display's top row while the squad is at the start.
+    void StartInTallHall(std::string_view lines = "", std::string_view rowBelowTopRow = Floor) {
         const auto floor = [](int rows) {
             std::string text;
-            for (int row = 0; row < rows; ++row) text += "#....................#\n";
+            for (int row = 0; row < rows; ++row) text += Floor;
             return text;
         };
-        const std::string plan =
-            "theme lab\nwave\n  1 Normal 1\nplan\n################GG####\n"
-            "#...................1#\n" +
-            floor(6) + "#...S................#\n" + floor(7) +
-            "#...................a#\n######################\n";
+        const std::string plan = fmt::format(
+            "{}theme lab\nwave\n  1 Normal 1\nplan\n################GG####\n#...................1#\n{}{}{}"
+            "#...S................#\n{}#...................a#\n######################\n",
+            lines, floor(2), rowBelowTopRow, floor(3), floor(7));
         game.StartLevel(2, {.squad = {CharacterNameType::Shotgun}, .plan = plan});
     }
+
+    static constexpr std::string_view Floor = "#....................#\n";
 };
 
 const Entity& ControlNamed(std::string_view name) {
@@ -189,6 +192,26 @@ TEST_F(SeeThroughTest, AHeroOrAZombieWhoFallsUnderAControlLetsItComeBack) {
         ASSERT_TRUE(there.IsActiveInHierarchy());
         EXPECT_FLOAT_EQ(alpha, 1);
     }
+}
+
+TEST_F(SeeThroughTest, AZombieThatTheDarkHidesLeavesTheControlsSolidUntilTheLightsComeOn) {
+    StartInTallHall("type Dark\nmission LampMedRoom\n", "#.........M..........#\n");
+    // The light is on the squad, which stands in the middle of the view here.
+    game.MoveSquad(At(10, 8));
+    game.Run(2);
+    ASSERT_TRUE(DarkModeControl::Instance().IsInDark());
+    // Those in the corners of the view, where the dark is deepest. The middle of the kill bar lies at the
+    // edge of the light, where a zombie can still be made out.
+    std::vector<Control> controls = Controls();
+    controls.pop_back();
+    for (const Control& control : controls) PutZombie(LayoutToWorld(control.area.ScreenBounds().Centre()));
+    game.Run(0.5f);
+    for (const Control& control : controls) EXPECT_FLOAT_EQ(control.group.alpha, 1) << control.name;
+
+    DarkModeControl::Instance().CloseDark(0);
+    game.Run(1.5f);
+    for (const Control& control : controls)
+        EXPECT_FLOAT_EQ(control.group.alpha, SeeThrough::FadedAlpha) << control.name;
 }
 
 TEST_F(SeeThroughTest, AwayFromAFightAMessageStaysSolidOverTheRoom) {

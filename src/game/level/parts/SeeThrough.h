@@ -23,6 +23,7 @@ public:
     void OnDisable() override;
 
     /// Whether any of them lies partly under that area of the screen, in layout units, while the squad plays.
+    /// What the dark hides does not count: a control that faded over it would tell where it is.
     static bool AnyUnder(const Rect& screenArea);
 };
 
