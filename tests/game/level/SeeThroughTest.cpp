@@ -15,6 +15,7 @@
 #include "game/level/parts/DarkModeControl.h"
 #include "game/level/parts/SeeThrough.h"
 #include "game/level/parts/Waypoint.h"
+#include "game/level/room/ZombieGuide.h"
 #include "game/ui/common/ToastMgr.h"
 #include "support/GameTest.h"
 
@@ -246,6 +247,33 @@ TEST_F(SeeThroughTest, APointerFadesWhileAZombieIsUnderIt) {
     zombie.GetEntity().SetActive(false);
     game.Run(0.5f);
     EXPECT_FLOAT_EQ(alpha(), 1);
+}
+
+TEST_F(SeeThroughTest, TheArrowOverTheNextWaveKeepsOutOfTheDisplaysTopRowAndThePointerShowsTheWayInstead) {
+    StartInTallHall("", "#...1111111..........#\n");
+    game.Run(0.5f);
+    const ZombieGuide& guide = *Scene::FindFirst<ZombieGuide>();
+    const Waypoint* pointer = nullptr;
+    Scene::ForEach<Waypoint>([&](const Waypoint& each) {
+        if (each.kind == WaypointKind::Zombies) pointer = &each;
+    });
+    const Rect bar = RectOf(*GamePlayUI::Instance().zombieProgressObject).ScreenBounds();
+    // Where the arrow and its mark stand, whether they are shown or not.
+    const auto onScreen = [](const Entity& piece) {
+        const Rect bounds = piece.Get<SpriteRenderer>()->Bounds();
+        return Rect{WorldToLayout(bounds.min), WorldToLayout(bounds.max)};
+    };
+    ASSERT_TRUE(onScreen(*guide.arrow).Overlaps(bar) || onScreen(*guide.arrow->Find("Mark")).Overlaps(bar));
+    EXPECT_FALSE(guide.arrow->IsActiveSelf());
+    ASSERT_TRUE(pointer->badge->IsActiveSelf());
+    const Vec2 badge = WorldToLayout(pointer->badge->Position());
+    EXPECT_FALSE(Rect::Around(badge, Vec2{2, 2} * Waypoint::Radius).Overlaps(bar));
+
+    // Seen from the top of the hall the wave's place lies in the open, and the arrow marks it again.
+    game.MoveSquad(At(7, 2));
+    game.Run(0.5f);
+    EXPECT_TRUE(guide.arrow->IsActiveSelf());
+    EXPECT_FALSE(pointer->badge->IsActiveSelf());
 }
 
 }  // namespace

@@ -23,6 +23,8 @@ public:
     static constexpr float SeenMargin = 1;
 
     WaypointKind kind = WaypointKind::Gate;
+    /// Set while the display covers a bare goal that lies in view, so that it needs a pointer all the same.
+    bool isGoalCovered = false;
     /// Stays upright and carries `arrow`, which turns.
     Ref<Entity> badge;
     Ref<Entity> arrow;
