@@ -26,21 +26,24 @@ void BuildTeammate(Entity& root) {
     root.Add<SortingGroup>();
     teammate.myCollider = AddSensor<BoxCollider>(root, Vec2{2.2f, 1.6f}, Vec2{0, 0.6f});
     teammate.wayPoints = AddWaypoint(root, WaypointKind::Teammate);
-    // The cage and its call for help.
-    root.Add<InSight>(Rect{{-1.2f, 0}, {1.2f, 4.2f}});
 
     Entity& cage = root.AddChild("Cage");
     AddSprite(cage, "props/cage/base", {}, SortingLayer::Decor);
-    cage.Add<SkeletonModel>("props/cage").sortingOrder = 2;
+    auto& bars = cage.Add<SkeletonModel>("props/cage");
+    bars.sortingOrder = 2;
     teammate.characterSkeleton = root.AddChild("Hero").Add<SkeletonModel>("heroes/bot", "B0");
     teammate.characterSkeleton->zoom = CagedZoom;
     teammate.akHead = AddAkHead(*teammate.characterSkeleton);
 
-    Entity& bubble =
-        AddSprite(root, "props/common/speech_bubble", {0, 3.65f}, SortingLayer::Effect, 1).GetEntity();
-    bubble.Add<IdleBob>(Vec2{0, 0.06f}, 2.0f);
-    teammate.helpText = AddLabel(bubble, "", {0, 0.7f}, 0.46f, Palette::Ink);
+    SpriteRenderer& bubble =
+        AddSprite(root, "props/common/speech_bubble", {0, 3.65f}, SortingLayer::Effect, 1);
+    bubble.GetEntity().Add<IdleBob>(Vec2{0, 0.06f}, 2.0f);
+    teammate.helpText = AddLabel(bubble.GetEntity(), "", {0, 0.7f}, 0.46f, Palette::Ink);
     teammate.helpText->paint.outline = 0;
+
+    // The cage and its call for help.
+    const Rect call = ArtArea(bubble.sprite->bounds, bubble.GetEntity().LocalPosition());
+    root.Add<InSight>(CageArea(bars).Including(call.min).Including(call.max));
 }
 
 void BuildDropShip(Entity& root) {
@@ -59,7 +62,8 @@ void BuildSupplyCrate(Entity& root) {
     drop.mainSkeleton = crate.AddChild("Model").Add<SkeletonModel>("props/airdrop");
     drop.unboxCollider2D = AddSensor<BoxCollider>(crate, Vec2{1.8f, 1.4f}, Vec2{0, 0.6f});
     drop.waypoint = AddWaypoint(crate, WaypointKind::Airdrop);
-    crate.Add<InSight>(Rect{{-0.9f, -0.6f}, {0.9f, 1.4f}});
+    // On the model, which is hidden once the crate is opened: the box that stands on the floor.
+    drop.mainSkeleton->GetEntity().Add<InSight>(ArtArea(GetSprite("props/airdrop/crate").bounds));
 
     Entity& hanging = crate.AddChild("Hanging");
     hanging.Add<AirDropCollider>().airDrop = drop;

@@ -90,7 +90,9 @@ T& AddEnemy(Entity& root, const ZombieStatsBaseData& stats, std::string_view rig
     AddLooks(enemy, rig, build);
     AddPhysics(enemy, build);
     enemy.zombieAttackCollider = AddBlow(*enemy.mainSkeleton, "attack");
-    root.Add<InSight>(Rect{{-build.body.x / 2, 0}, {build.body.x / 2, build.body.y}});
+    // As wide as its shadow, from the feet to the head.
+    const float head = enemy.mainSkeleton->RestBounds().max.y * WorldUnitsPerArtUnit;
+    enemy.sight = &root.Add<InSight>(Rect{{-build.shadowWidth / 2, 0}, {build.shadowWidth / 2, head}});
     enemy.characterAudioControl = &AddActorAudio(root);
     return enemy;
 }

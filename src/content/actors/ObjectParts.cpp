@@ -30,6 +30,16 @@ WorldText& AddLabel(Entity& parent, std::string_view text, Vec2 position, float 
     return label;
 }
 
+Rect ArtArea(const Rect& art, Vec2 place) {
+    return {place + art.min * WorldUnitsPerArtUnit, place + art.max * WorldUnitsPerArtUnit};
+}
+
+Rect CageArea(const SkeletonModel& cage, Vec2 place) {
+    const Rect floor = ArtArea(GetSprite("props/cage/base").bounds, place);
+    const Rect bars = ArtArea(cage.RestBounds(), place);
+    return floor.Including(bars.min).Including(bars.max);
+}
+
 Entity& AddOnBone(SkeletonModel& model, std::string_view bone) {
     Entity& child = model.GetEntity().AddChild(std::string(bone));
     model.Follow(bone, child);

@@ -21,6 +21,12 @@ SpriteRenderer& AddFloorShadow(Entity& parent, float width, Vec2 position = {});
 SpriteRenderer& AddFloorRing(Entity& parent, float radius, Color color);
 WorldText& AddLabel(Entity& parent, std::string_view text, Vec2 position, float size, Color color = {});
 
+/// What art covers when it is drawn at `place`, in world units: a sprite's bounds, or a model's
+/// `RestBounds()`. Marks that fit what is drawn are summed from these.
+Rect ArtArea(const Rect& art, Vec2 place = {});
+/// A cage standing at `place`, with its floor, where `cage` is its model.
+Rect CageArea(const SkeletonModel& cage, Vec2 place = {});
+
 /// A child of the model that rides on that bone.
 Entity& AddOnBone(SkeletonModel& model, std::string_view bone);
 /// What the rifleman's last skin wears on its head, hidden.

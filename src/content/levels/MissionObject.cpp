@@ -40,8 +40,6 @@ void AddObjectToFix(MissionInLevelController& mission) {
 void AddSigns(MissionInLevelController& mission) {
     Entity& root = mission.GetEntity();
     mission.waypoint = AddWaypoint(root, WaypointKind::Mission);
-    // The cage, or the object to fix, and the bar over it.
-    root.Add<InSight>(Rect{{-1.5f, -2.2f}, {1.5f, 4.4f}});
     mission.arrowObj = AddGoalArrow(root, {});
     mission.displayRangeCharacterTriggerMissionSpriterender =
         AddSprite(root, "props/common/range_disc", {}, SortingLayer::Decor, -1);
@@ -53,6 +51,14 @@ void AddSigns(MissionInLevelController& mission) {
     mission.fillProgressDoingMissionImage =
         AddSprite(bar, "actors/headbar/green", {-barSize.x / 2, 0}, SortingLayer::UI, 1);
     mission.fillProgressDoingMissionImage->size = barSize;
+}
+
+/// What stands there until the mission is done, from its position: the cage, or the object as it is before
+/// it is fixed. Only once the object has been laid out.
+Rect BodyArea(const MissionInLevelController& mission) {
+    if (mission.missionType == MissionType::Rescue) return CageArea(*mission.cageSkeleton, ToCageFloor);
+    const Sprite& broken = GetSprite(MissionIngameData::InfoOf(mission.missionIngameName).notAvailableSprite);
+    return ArtArea(broken.bounds, mission.missionDisplaySpriteRender->Position() - mission.Position());
 }
 
 MissionType TypeOf(LevelType levelType, const MissionPlan& plan) {
@@ -81,6 +87,7 @@ MissionInLevelController& BuildMission(Entity& root, LevelType levelType, const 
     AddSigns(mission);
     mission.missionObjects[plan.isRescue ? 1 : 0]->SetActive(false);
     mission.SetParameterForMission();
+    mission.sight = entity.Add<InSight>(BodyArea(mission));
 
     const CircleCollider& circle = *mission.colliderTriggerCharacter;
     Entity& disc = mission.displayRangeCharacterTriggerMissionSpriterender->GetEntity();

@@ -57,12 +57,17 @@ GroundPosSpawnZombieController& BuildHole(Entity& root) {
 void AddZombieGuide(Entity& root) {
     Entity& marker = root.AddChild("ZombieGuide");
     auto& guide = marker.Add<ZombieGuide>();
-    guide.waypoint = AddWaypoint(marker, WaypointKind::Zombies);
+    guide.waypoint = *AddWaypoint(marker, WaypointKind::Zombies).Get<Waypoint>();
     guide.arrow = AddGoalArrow(marker, {0, 0.4f});
-    guide.arrow->AddChild("Mark", {0, 1.75f})
-        .Add<SpriteRenderer>("props/common/mark_zombies", SortingLayer::UI, -1)
-        .GetEntity()
-        .SetLocalScale(1.5f);
+    auto& mark = guide.arrow->AddChild("Mark", {0, 1.75f})
+                     .Add<SpriteRenderer>("props/common/mark_zombies", SortingLayer::UI, -1);
+    mark.GetEntity().SetLocalScale(1.5f);
+
+    // As far as both reach while they bob.
+    const Rect arrow = guide.arrow->Get<SpriteRenderer>()->Bounds();
+    const Rect both = arrow.Including(mark.Bounds().min).Including(mark.Bounds().max);
+    const Vec2 bob{0, GoalArrowBob};
+    guide.arrowArea = {both.min - bob - marker.Position(), both.max + bob - marker.Position()};
 }
 
 GateCompletedController& BuildGate(Entity& root) {

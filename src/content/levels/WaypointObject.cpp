@@ -32,7 +32,7 @@ Entity& AddGoalArrow(Entity& owner, Vec2 tip) {
     Entity& arrow = owner.AddChild("GoalArrow", tip);
     arrow.SetActive(false);
     arrow.Add<SpriteRenderer>("props/common/goal_arrow", SortingLayer::UI, -1);
-    arrow.Add<IdleBob>(Vec2{0, 0.25f}, 0.9f);
+    arrow.Add<IdleBob>(Vec2{0, GoalArrowBob}, 0.9f);
     return arrow;
 }
 

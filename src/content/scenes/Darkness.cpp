@@ -8,25 +8,21 @@
 namespace ragtag {
 namespace {
 
-struct Ring {
-    float radius;
-    float opacity;
-};
-/// From the edge of the full light to beyond any view.
-constexpr std::array<Ring, 5> Rings{{{3.8f, 0}, {5.2f, 0.22f}, {6.8f, 0.78f}, {8, 0.96f}, {90, 0.96f}}};
+constexpr auto& Rings = DarkModeControl::Rings;
 constexpr int Segments = 32;
 constexpr Color Night = Color::Hex(0x07060f);
 
 /// Rings of shaded quads around the light, so that the lit middle costs nothing to draw.
 class DarknessRenderer final : public Renderer {
 public:
-    float strength = 0;
+    Ref<DarkModeControl> control;
 
     Rect Bounds() const override { return Rect{Position(), Position()}.Expanded(Rings.back().radius); }
 
     void Draw(DrawList& list) const override {
+        const float strength = control->strength;
         if (strength <= 0) return;
-        const auto corner = [this](size_t ring, int segment) {
+        const auto corner = [this, strength](size_t ring, int segment) {
             return QuadCorner{.position = Vec2::FromAngle(360.0f * static_cast<float>(segment) / Segments) *
                                           Rings[ring].radius,
                               .color = Night.WithAlpha(Rings[ring].opacity * strength)};
@@ -53,15 +49,16 @@ void BuildDarkness(Entity& root) {
     control.content = root.AddChild("Content", {0, 1});
     control.content->SetActive(false);
     auto& darkness = control.content->Add<DarknessRenderer>();
+    darkness.control = control;
     darkness.SetSorting(SortingLayer::Dark);
 
     control.animator = root.Add<Animator>();
-    control.animator->AddState({.name = DarkModeControl::Dark, .seconds = 0.9f, .pose = [&darkness](float t) {
-                                    darkness.strength = Stutter(t);
+    control.animator->AddState({.name = DarkModeControl::Dark, .seconds = 0.9f, .pose = [&control](float t) {
+                                    control.strength = Stutter(t);
                                 }});
     control.animator->AddState({.name = DarkModeControl::CloseDarkState,
                                 .seconds = 0.9f,
-                                .pose = [&darkness](float t) { darkness.strength = 1 - Stutter(t); }});
+                                .pose = [&control](float t) { control.strength = 1 - Stutter(t); }});
 }
 
 }  // namespace ragtag

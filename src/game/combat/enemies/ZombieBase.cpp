@@ -16,6 +16,7 @@
 #include "game/combat/presentation/PartBodyCharacterController.h"
 #include "game/config/GameTables.h"
 #include "game/framework/EventDispatcher.h"
+#include "game/level/parts/SeeThrough.h"
 #include "game/level/room/RoomController.h"
 
 namespace ragtag {
@@ -68,6 +69,7 @@ void ZombieBase::SpawInRoom(RoomController* room, int level, bool tutorialZombie
     isIdleZombieInHome = idleInHomeZombie;
     isSpawning = true;
     SetPresent(false);
+    sight->SetEnabled(true);
     SetPosition(GroundNear(Position(), Position()));
 
     SetSkeletonDataPrivate();

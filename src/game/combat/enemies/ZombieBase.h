@@ -18,6 +18,7 @@ class CharacterAnimationController;
 class CharacterAudioController;
 class Debuff;
 class DestinationSetter;
+class InSight;
 class NavAgent;
 class ParticleSystem;
 class PartBodyCharacterController;
@@ -49,6 +50,8 @@ public:
     Entity* dynamicObstacle = nullptr;
     NavAgent* agent = nullptr;
     DestinationSetter* destinationSetter = nullptr;
+    /// Fades the controls over it while it lives.
+    InSight* sight = nullptr;
     /// Both are optional.
     ZombieAttackCollider* zombieAttackCollider = nullptr;
     PartBodyCharacterController* partBodyCharacterController = nullptr;

@@ -10,6 +10,7 @@
 #include "game/combat/presentation/PartBodyCharacterController.h"
 #include "game/config/StatTables.h"
 #include "game/framework/PoolingManager.h"
+#include "game/level/parts/SeeThrough.h"
 #include "game/level/room/RoomController.h"
 #include "game/meta/achievements/AchivementController.h"
 #include "game/services/VibrationManager.h"
@@ -50,6 +51,8 @@ void ZombieBase::LeavePlay() {
     isDead = true;
     isRunning = false;
     SetPresent(false);
+    // A body on the floor is no threat, and the controls need not make way for it.
+    sight->SetEnabled(false);
     CallAfter("ClearAllDebuff", ClearDebuffsDelay, [this] { ClearAllDebuff(); });
     StopFlame();
 }

@@ -10,6 +10,7 @@
 #include "game/config/StatTables.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/NamePrefabPool.h"
+#include "game/level/parts/SeeThrough.h"
 
 namespace ragtag {
 
@@ -18,10 +19,11 @@ void ZombieController::SetSkeletonDataPrivate() {
     if (type == ZombieType::Normal) mainSkeleton->SetRig(Random::Game().Pick(skeletonDataAssets));
     if (type == ZombieType::DogZombie) mainSkeleton->SetRig(dogSkeletonDataAsset);
 
-    // The health bar keeps its distance from the head.
+    // The health bar keeps its distance from the head, and the mark reaches up to it.
     Entity& bar = canvasCharacterController->GetEntity();
     const float growth = (mainSkeleton->RestBounds().max.y - oldTop) * WorldUnitsPerArtUnit;
     bar.SetLocalPosition(bar.LocalPosition() + Vec2{0, growth});
+    sight->area.max.y += growth;
 }
 
 void ZombieController::InitZombie() {

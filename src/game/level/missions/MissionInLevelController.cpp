@@ -11,6 +11,7 @@
 #include "game/framework/PoolingManager.h"
 #include "game/level/missions/MissionIngameManager.h"
 #include "game/level/parts/DarkModeControl.h"
+#include "game/level/parts/SeeThrough.h"
 #include "game/services/VibrationManager.h"
 
 namespace ragtag {
@@ -134,6 +135,8 @@ void MissionInLevelController::CompleteMission() {
     isMissionActivate = false;
     FadeCircle(0);
     SetEnabled(false);
+    // What is left of it is no goal, and the controls need not make way for it.
+    sight->SetEnabled(false);
 
     if (missionType == MissionType::Electronic) DarkModeControl::Instance().CloseDark(LightsDelay);
     missionType == MissionType::Rescue ? BreakCage() : SetSpriteForMission(true, true);

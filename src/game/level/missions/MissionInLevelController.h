@@ -12,6 +12,7 @@ namespace ragtag {
 
 class BoxCollider;
 class CircleCollider;
+class InSight;
 class NavObstacle;
 class SkeletonModel;
 class SpriteRenderer;
@@ -43,6 +44,8 @@ public:
     Ref<Entity> arrowObj;
     /// The cage group and the object to fix.
     std::array<Ref<Entity>, 2> missionObjects;
+    /// Over whichever of them stands there, until the mission is done.
+    Ref<InSight> sight;
 
     Ref<SkeletonModel> characterSkeleton;
     Ref<SkeletonModel> cageSkeleton;

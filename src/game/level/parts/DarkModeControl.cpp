@@ -20,4 +20,26 @@ void DarkModeControl::FollowCharacter(Entity& target) {
     GetEntity().SetLocalPosition({});
 }
 
+float DarkModeControl::ShadeAt(Vec2 world) const {
+    if (strength <= 0) return 0;
+    // Between two rings the shade changes evenly, as the quads between them are drawn.
+    const float distance = Distance(world, content->Position());
+    if (distance <= Rings.front().radius) return 0;
+    for (size_t ring = 1; ring < Rings.size(); ++ring) {
+        const Ring& inner = Rings[ring - 1];
+        const Ring& outer = Rings[ring];
+        if (distance <= outer.radius) {
+            const float across = (distance - inner.radius) / (outer.radius - inner.radius);
+            return strength * Lerp(inner.opacity, outer.opacity, across);
+        }
+    }
+    return strength * Rings.back().opacity;
+}
+
+bool DarkModeControl::Hides(const Rect& area) const {
+    if (strength <= 0) return false;
+    // The part of it nearest to the light is the best lit.
+    return ShadeAt(area.Clamp(content->Position())) >= HidingShade;
+}
+
 }  // namespace ragtag

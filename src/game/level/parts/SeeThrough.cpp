@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/level/flow/ZombieModeManager.h"
+#include "game/level/parts/DarkModeControl.h"
 
 namespace ragtag {
 namespace {
@@ -22,10 +23,12 @@ void InSight::OnDisable() { std::erase(AppLocal<Enabled>().all, this); }
 bool InSight::AnyUnder(const Rect& screenArea) {
     // Away from a fight, as on the home screen, nothing needs the display out of its way.
     if (!ZombieModeManager::Exists() || !ZombieModeManager::Instance().isPlayGame) return false;
+    const DarkModeControl* dark = DarkModeControl::Exists() ? &DarkModeControl::Instance() : nullptr;
     return std::ranges::any_of(AppLocal<Enabled>().all, [&](const InSight* each) {
         if (!each) return false;
         const Rect world = each->WorldArea();
-        return Rect{WorldToLayout(world.min), WorldToLayout(world.max)}.Overlaps(screenArea);
+        return Rect{WorldToLayout(world.min), WorldToLayout(world.max)}.Overlaps(screenArea) &&
+               !(dark && dark->Hides(world));
     });
 }
 

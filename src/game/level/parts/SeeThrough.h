@@ -7,8 +7,10 @@ namespace ragtag {
 
 class RectTransform;
 
-/// Marks a threat, a goal or one of the squad, over the area that it is drawn in. Loose pickups are not
-/// marked: coins roll about the room all fight long, and a count that flickers under them is hard to read.
+/// Marks a threat, a goal or one of the squad, over the area that its body is drawn in, and only while it is
+/// one: a zombie's mark goes off as it dies, a hero's with its living body, a mission's once it is done and a
+/// crate's once it is opened. Loose pickups are not marked: coins roll about the room all fight long, and a
+/// count that flickers under them is hard to read.
 class InSight : public Component {
 public:
     /// Around the entity's position, in world units.
@@ -21,6 +23,7 @@ public:
     void OnDisable() override;
 
     /// Whether any of them lies partly under that area of the screen, in layout units, while the squad plays.
+    /// What the dark hides does not count: a control that faded over it would tell where it is.
     static bool AnyUnder(const Rect& screenArea);
 };
 

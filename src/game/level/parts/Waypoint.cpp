@@ -86,8 +86,9 @@ void Waypoint::FadeOver(Vec2 place) {
 }
 
 bool Waypoint::IsGoalInView(const Rect& view) const {
-    const InSight* goal = GetEntity().Parent() ? GetEntity().Parent()->Get<InSight>() : nullptr;
-    return goal ? view.Overlaps(goal->WorldArea()) : view.Expanded(SeenMargin).Contains(Position());
+    const InSight* goal = GetEntity().Parent() ? GetEntity().Parent()->GetInChildren<InSight>() : nullptr;
+    if (goal) return view.Overlaps(goal->WorldArea());
+    return !isGoalCovered && view.Expanded(SeenMargin).Contains(Position());
 }
 
 /// The first place clear of the display and of older pointers, trying the straight way first and then

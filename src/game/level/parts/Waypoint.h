@@ -18,11 +18,13 @@ public:
     static constexpr float Radius = 72;
     /// Between the middles of two badges that stand side by side.
     static constexpr float Spacing = 2 * Radius;
-    /// A bare point this close to the view, in world units, needs no pointer. A goal marked as in sight needs
-    /// none while any of its area is in view.
+    /// A bare point this close to the view, in world units, needs no pointer. A goal marked as in sight, on
+    /// the entity or below it, needs none while any of its area is in view.
     static constexpr float SeenMargin = 1;
 
     WaypointKind kind = WaypointKind::Gate;
+    /// Set while the display covers a bare goal that lies in view, so that it needs a pointer all the same.
+    bool isGoalCovered = false;
     /// Stays upright and carries `arrow`, which turns.
     Ref<Entity> badge;
     Ref<Entity> arrow;

@@ -1,9 +1,11 @@
 #include "game/level/room/ZombieGuide.h"
 
+#include "engine/ui/Canvas.h"
 #include "game/combat/enemies/ZombieBase.h"
 #include "game/framework/Nearest.h"
 #include "game/level/flow/PhaseManager.h"
 #include "game/level/flow/ZombieModeManager.h"
+#include "game/level/parts/Waypoint.h"
 #include "game/level/room/RoomController.h"
 
 namespace ragtag {
@@ -31,8 +33,13 @@ void ZombieGuide::OnFrame() {
     const Entity* area = isNeeded && !enemy ? NextWaveArea(phase) : nullptr;
 
     if (enemy || area) SetPosition(enemy ? enemy->Position() : area->Position());
+    // Where the display lies over the arrow, it would read as a part of the display: the pointer at the
+    // edge of the view shows the way instead.
+    const Rect onScreen{WorldToLayout(Position() + arrowArea.min), WorldToLayout(Position() + arrowArea.max)};
+    const bool isCovered = area && WaypointObstacle::Covers(onScreen);
+    waypoint->isGoalCovered = isCovered;
     waypoint->SetActive(enemy || area);
-    arrow->SetActive(area != nullptr);
+    arrow->SetActive(area && !isCovered);
 }
 
 }  // namespace ragtag

@@ -5,12 +5,16 @@
 
 namespace ragtag {
 
+class Waypoint;
+
 /// Its entity stands on the nearest enemy or, when the waves so far are beaten, on the next wave's area.
 class ZombieGuide : public Component {
 public:
-    Ref<Entity> waypoint;
+    Ref<Waypoint> waypoint;
     /// Marks a wave's area, which has no look of its own.
     Ref<Entity> arrow;
+    /// What the arrow and its mark may cover as they bob, around the entity's position in world units.
+    Rect arrowArea;
 
     void OnFrame() override;
 };
