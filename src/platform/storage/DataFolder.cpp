@@ -324,6 +324,8 @@ void DataFolder::Land(Entry& entry) {
     if (error) return;
     entry.pending = false;
     entry.beforeThat = std::exchange(entry.onDisk, entry.bytes);
+    // Once all is on disk again, the next failure is news, even if it is the same as the last one.
+    if (std::ranges::none_of(record, &Entry::pending)) lastLoggedError = {};
     // Whatever went through shows that the folder takes writes.
     launchCheck = {};
     if (afterWrite) afterWrite(std::string(entry.name));
@@ -512,12 +514,10 @@ bool DataFolder::SetAside(const std::string& name) {
 }
 
 void DataFolder::LogFailure(const std::string& name, std::error_code error) {
-    // A full or read-only disk fails every write alike, and the log needs to say so only once.
-    if (error && error != lastLoggedError) {
-        Log::Error("Cannot write {}: {}",
-                   name.empty() ? "in the data folder " + path.string() : (path / name).string(),
-                   error.message());
-    }
+    if (!error || error == lastLoggedError) return;
+    Log::Error("Cannot write {}: {}",
+               name.empty() ? "in the data folder " + path.string() : (path / name).string(),
+               error.message());
     lastLoggedError = error;
 }
 

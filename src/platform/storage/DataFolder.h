@@ -151,6 +151,8 @@ private:
     bool HoldsOnlyWhatThisGameWrote() const;
     bool LeaveToAnotherGame(const std::string& why);
 
+    /// A full or read-only disk fails every write alike: each failure is logged once, until everything kept
+    /// is on disk again.
     void LogFailure(const std::string& name, std::error_code error);
 
     std::filesystem::path path;
