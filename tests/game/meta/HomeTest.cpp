@@ -8,6 +8,7 @@
 #include "game/level/hud/GameplayMenu.h"
 #include "game/meta/home/HomePopup.h"
 #include "game/meta/home/ScrollSnapRect2.h"
+#include "game/services/API.h"
 #include "game/services/remote/RemoteConfigManager.h"
 #include "support/MetaTest.h"
 
@@ -103,6 +104,23 @@ TEST_F(HomeTest, EveryTileOpensItsScreenAndTheBackKeyClosesIt) {
         ASSERT_TRUE(game.RunUntil([&] { return !CanvasManager::IsPopupShow() && !game.IsOpen(screen); }, 1))
             << tile;
     }
+}
+
+TEST_F(HomeTest, TheBannerComingAndGoingMovesNoControl) {
+    const auto places = [] {
+        std::vector<std::string> places;
+        for (const ReachableControl& control : ReachableControls()) {
+            places.push_back(
+                fmt::format("{} at {:.0f}, {:.0f}", control.name, control.position.x, control.position.y));
+        }
+        return places;
+    };
+    OpenHome(5);
+    ASSERT_TRUE(API::IsBannerShowing());
+    const std::vector<std::string> withBanner = places();
+    API::Instance().HideBanner();
+    game.Step();
+    EXPECT_EQ(places(), withBanner);
 }
 
 TEST_F(HomeTest, TheAwardsListClosesThePopupsAndLeavesTheHomeScreenBelowIt) {

@@ -2,7 +2,6 @@
 
 #include "engine/scene/Prefabs.h"
 #include "game/framework/PopupAnimation.h"
-#include "game/ui/common/CanvasDetechBanner.h"
 
 namespace ragtag {
 namespace {
@@ -60,10 +59,6 @@ Piece<Button> OutsideButton(BaseUIComp& screen) {
     return Piece(shade.Fill("Outside").Add<Button>());
 }
 
-Panel AboveBanner(Box parent) {
-    const Panel area = parent.Fill("Above banner");
-    area.Add<CanvasDetechBanner>().bottom = BannerClearance;
-    return area;
-}
+Panel AboveBanner(Box parent) { return parent.Fill("Above banner", {.bottom = BannerClearance}); }
 
 }  // namespace ragtag

@@ -33,7 +33,8 @@ Panel CurrencyBarWithSettings(Entity& root);
 /// The counters alone, for a screen from which the shop must not open.
 Panel CurrencyCounters(Entity& root);
 
-/// A box that fills `parent` except for the strip of the banner ad, while that shows.
+/// A box that fills `parent` except for the strip of the banner ad. The strip stays free while no banner
+/// shows, so that nothing the player presses moves when it comes or goes.
 Panel AboveBanner(Box parent);
 
 }  // namespace ragtag
