@@ -1,4 +1,7 @@
+#include <set>
+
 #include "engine/navigation/NavAgent.h"
+#include "engine/ui/UIImage.h"
 #include "game/combat/enemies/ZombieBase.h"
 #include "game/combat/items/BlackHoleItemController.h"
 #include "game/combat/items/FreezeAreaItemController.h"
@@ -96,6 +99,40 @@ TEST_F(ItemsTest, AnEmptyButtonSellsItsItemOverTheHaltedLevel) {
     EXPECT_EQ(Time::Now(), haltedAt);
     EXPECT_TRUE(game.RunUntil([] { return Time::Scale() == 1; }));
     EXPECT_EQ(ZombieModeManager::Instance().usedItemCount, 0);
+}
+
+/// The colours of a button's pictures, apart from how see-through they are, and how solid its disc is.
+struct ButtonLook {
+    std::set<std::array<float, 3>> colours;
+    float discOpacity = 0;
+};
+
+ButtonLook LookOf(ItemIngameType type) {
+    ButtonLook look;
+    Scene::ForEach<UseItemIngameSlotController>([&](const UseItemIngameSlotController& button) {
+        if (button.ItemType() != type) return;
+        button.GetEntity().ForEachInChildren<UIImage>([&](const UIImage& image) {
+            if (!image.GetEntity().IsActiveInHierarchy() || image.Alpha() == 0) return;
+            look.colours.insert({image.color.r, image.color.g, image.color.b});
+        });
+        look.discOpacity = button.circleInsideImage->Alpha();
+    });
+    return look;
+}
+
+// A control fades as a whole while the fight is under it, so an empty button must differ in colour.
+TEST_F(ItemsTest, AButtonWithNoneLeftIsGreyRatherThanSeeThrough) {
+    SetStock(Shockware, 1);
+    SetStock(RocketRain, 0);
+    StartInHall();
+    const ButtonLook full = LookOf(Shockware);
+    const ButtonLook empty = LookOf(RocketRain);
+    EXPECT_NE(empty.colours, full.colours);
+    EXPECT_EQ(empty.discOpacity, full.discOpacity);
+
+    game.Tap("Item 3");
+    game.Run(6);
+    EXPECT_EQ(LookOf(Shockware).colours, empty.colours) << "the button that ran out";
 }
 
 TEST_F(ItemsTest, RocketsAndTheShockwaveStrikeZombiesAndBoxesOnceButNoBoss) {

@@ -7,6 +7,10 @@
 namespace ragtag {
 namespace {
 
+/// Greys the inside and the icon of an empty button, which stays solid so that it never looks like one that
+/// fades.
+constexpr Color EmptyVeil = Color::Hex(0x656d8c, 0.85f);
+
 constexpr Key ItemKeys[UseItemIngameSlotController::SlotCount] = {Key::Digit1, Key::Digit2, Key::Digit3};
 
 /// A golden ring that leaves the button when its stock has grown.
@@ -32,6 +36,7 @@ Piece<UseItemIngameSlotController> AddItemButton(const Box& parent, int slotID, 
     slot.vfxAnimator = AddShine(button);
     slot.circleInsideImage = button.Picture("ui/items/button_inside");
     slot.iconImage = button.Icon("shield", {}, 100);
+    slot.emptyVeil = button.Picture("ui/kit/circle", {}, {136, 136}).Tinted(EmptyVeil);
     slot.fillImage =
         button.Picture("ui/kit/circle", {}, {136, 136}).Tinted(Palette::Ink.WithAlpha(0.7f)).Hidden();
     slot.fillImage->fill = UIImage::Fill::Radial;

@@ -77,6 +77,10 @@ bool UseItemIngameSlotController::IsAvailable() const {
     return HoldsStockKind() ? Stock() > 0 && isItemCanUse : info != nullptr;
 }
 
+bool UseItemIngameSlotController::IsEmpty() const {
+    return HoldsStockKind() ? Stock() <= 0 : info == nullptr;
+}
+
 void UseItemIngameSlotController::UpdateAmountValue() {
     const bool counted = HoldsStockKind();
     const std::int64_t stock = Stock();
@@ -88,11 +92,15 @@ void UseItemIngameSlotController::UpdateAmountValue() {
     UpdateColors();
 }
 
+/// An empty button is drawn solid and greyed: half see-through, it would pass for a full one that fades while
+/// the fight is under it. Only a cool-down dims the button.
 void UseItemIngameSlotController::UpdateColors() {
-    const bool available = IsAvailable();
-    circleFrameImage->SetAlpha(Opacity(available ? 204 : 128));
-    circleInsideImage->SetAlpha(Opacity(available ? 255 : 128));
-    iconImage->SetAlpha(iconImage->sprite ? Opacity(available ? 204 : 102) : 0);
+    const bool empty = IsEmpty();
+    const bool dimmed = !empty && !IsAvailable();
+    emptyVeil->SetActive(empty);
+    circleFrameImage->SetAlpha(Opacity(dimmed ? 128 : 204));
+    circleInsideImage->SetAlpha(Opacity(dimmed ? 128 : 255));
+    iconImage->SetAlpha(iconImage->sprite ? Opacity(dimmed ? 102 : 204) : 0);
 }
 
 void UseItemIngameSlotController::PlayCollectEffect() {

@@ -23,6 +23,8 @@ public:
     Ref<UIImage> circleFrameImage;
     Ref<UIImage> circleInsideImage;
     Ref<UIImage> iconImage;
+    /// Lies over the inside and the icon while the button is empty.
+    Ref<Entity> emptyVeil;
     Ref<UIImage> fillImage;
     /// The disc behind `amountText`.
     Ref<Entity> amountBadge;
@@ -40,6 +42,8 @@ public:
     ItemIngameType ItemType() const { return info ? info->type : ItemIngameType::None; }
     /// A press would use the item, rather than do nothing or offer to buy one.
     bool IsAvailable() const;
+    /// Nothing is left to use: the stock has run out, or the one-shot item is gone.
+    bool IsEmpty() const;
 
     void OnEnable() override;
     void OnDisable() override;
