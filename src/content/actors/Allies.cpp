@@ -10,6 +10,7 @@
 #include "game/combat/allies/DroneController.h"
 #include "game/combat/allies/LaserDroneController.h"
 #include "game/combat/allies/PlaneController.h"
+#include "game/combat/allies/SpeechBubble.h"
 #include "game/combat/allies/TeamateIngameController.h"
 #include "game/combat/allies/TurretController.h"
 #include "game/combat/presentation/CharacterAnimationController.h"
@@ -42,8 +43,12 @@ void BuildTeammate(Entity& root) {
     teammate.helpText->paint.outline = 0;
 
     // The cage and its call for help.
+    const Rect cageArea = CageArea(bars);
     const Rect call = ArtArea(bubble.sprite->bounds, bubble.GetEntity().LocalPosition());
-    root.Add<InSight>(CageArea(bars).Including(call.min).Including(call.max));
+    root.Add<InSight>(cageArea.Including(call.min).Including(call.max));
+    bubble.GetEntity().Add<SpeechBubble>(bubble, cageArea.Size().x / 2);
+    // Where it slides out of the cage's area, it still shows through a control that stands over it.
+    bubble.GetEntity().Add<InSight>(ArtArea(bubble.sprite->bounds));
 }
 
 void BuildDropShip(Entity& root) {

@@ -1,5 +1,8 @@
 /// The squad's help: teammates and their ship, the supply crate, turrets and drones.
 #include "engine/navigation/NavAgent.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
 #include "engine/skeleton/SkeletonModel.h"
 #include "game/combat/allies/AirDrop.h"
 #include "game/combat/allies/DroneController.h"
@@ -116,6 +119,38 @@ TEST_F(AlliesTest, ACageShowsTheSkinThatIsBeingTriedAndNothingOfItsLastHero) {
     cage.SetCharacterType(CharacterNameType::Pistol);
     EXPECT_EQ(cage.characterSkeleton->SkinName(), "B0");
     EXPECT_FALSE(cage.akHead->IsActiveSelf());
+}
+
+TEST_F(AlliesTest, ACagesSpeechBubbleStaysInTheViewButNeverLeavesItsHero) {
+    Start("", ".");
+    game.Run(1);
+    const Rect view = Camera::Main()->ViewRect();
+    const auto bubbleOf = [](const TeamateIngameController& cage) {
+        return cage.helpText->GetEntity().Parent()->Get<SpriteRenderer>()->Bounds();
+    };
+    const struct {
+        const char* where;
+        Vec2 cage;
+    } inView[] = {
+        {"at the left edge", {view.min.x + 0.2f, view.Centre().y - 2}},
+        {"at the right edge", {view.max.x - 0.2f, view.Centre().y - 2}},
+        {"below the top edge", {view.Centre().x, view.max.y - 4.4f}},
+        {"in a top corner", {view.max.x - 0.2f, view.max.y - 4.4f}},
+    };
+    for (const auto& [where, position] : inView) {
+        auto& cage = Spawn<TeamateIngameController>(NamePrefabPool::TeamateIngame, position);
+        game.Run(0.1f);
+        const Rect bubble = bubbleOf(cage);
+        EXPECT_TRUE(view.Contains(bubble.min) && view.Contains(bubble.max)) << where;
+        cage.SetActive(false);
+    }
+
+    auto& middle = Spawn<TeamateIngameController>(NamePrefabPool::TeamateIngame, view.Centre() - Vec2{0, 2});
+    auto& away =
+        Spawn<TeamateIngameController>(NamePrefabPool::TeamateIngame, {view.max.x + 6, view.Centre().y});
+    game.Run(0.1f);
+    EXPECT_FLOAT_EQ(bubbleOf(middle).Centre().x, middle.Position().x);
+    EXPECT_FALSE(view.Overlaps(bubbleOf(away))) << "a bubble far from its hero would speak for nobody";
 }
 
 TEST_F(AlliesTest, ATurretHoldsItsFireAtAZombieBehindAWall) {
