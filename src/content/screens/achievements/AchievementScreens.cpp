@@ -14,7 +14,7 @@ namespace {
 
 constexpr Vec2 RowPitch{1380, 220};
 constexpr Vec2 RowSize{1356, 204};
-constexpr Vec2 NoticeSize{520, 120};
+constexpr Vec2 NoticeSize{520, ToastSize.y};
 
 void AddProgress(UIAchievement& view, const Box& parent, Vec2 position, Vec2 size, TextStyle style) {
     const auto bar = parent.Bar(Tone::Green, position, size);
@@ -90,16 +90,11 @@ void AddNoticeStack(Entity& parent) {
     const Panel canvas = AddCanvas(parent, "Notices", CanvasOrder::AlwaysOnTop);
     auto& stack = canvas.Add<AchievenmentStack>();
     stack.AchievementTemplate = BuildNotice;
-    // Beside the home screen's side columns, and below the level's goal and power bar. Over the room a
-    // notice fades while anything that matters lies under it.
-    constexpr Vec2 margin{NoticeSize.x / 2 + 200, 260};
-    constexpr std::array corners{Anchor::TopLeft, Anchor::TopRight, Anchor::BottomLeft, Anchor::BottomRight};
-    for (size_t i = 0; i < corners.size(); ++i) {
-        const Vec2 inwards = Vec2{1, 1} - corners[i] * 2;
-        const Panel column = canvas.Column(margin * inwards, NoticeSize.y + 8).At(corners[i]);
-        column->SetPivot({0.5f, corners[i].y});
-        stack.StackPanels[i] = column;
-    }
+    // Notices are toasts, and stand where every toast does, one at a time, whichever corner is asked for; a
+    // message, drawn above, hides one while it shows. Over the room a notice fades while anything that
+    // matters lies under it.
+    const Panel place = canvas.Column(ToastPlace, NoticeSize.y).At(Anchor::Bottom);
+    stack.StackPanels.fill(place);
 }
 
 }  // namespace
@@ -109,6 +104,7 @@ void RegisterAchievementScreens() { RegisterScreen(GlobalUIInfo::AchievementPopu
 void AddAchievements(Entity& managers) {
     Entity& entity = managers.AddChild("Achievements");
     auto& manager = entity.Add<AchievementManager>();
+    manager.NumberOnScreen = 1;
     manager.AchievementList = ReadAchievementTable();
     manager.AchievedSound = "AchievementUnlocked";
     manager.ProgressMadeSound = "AchievementProgress";

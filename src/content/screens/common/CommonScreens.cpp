@@ -62,11 +62,8 @@ void AddFade(Entity& managers) {
 void AddToast(Entity& managers) {
     const Panel canvas = AddCanvas(managers, "Toast", CanvasOrder::Toast);
     auto& toast = canvas.Add<ToastMgr>();
-    toast.place = {0, -168};
-    // Left of the counters, which stay lit over a popup.
-    toast.placeOverPopup = {-330, -58};
-    const auto bubble = canvas.Surface("bubble", toast.place, {1000, 96}).At(Anchor::Top).Hidden();
-    toast.toastText = bubble.Paragraph("", TextStyle::Body, {0, 4}, {930, 80}).Plain();
+    const auto bubble = canvas.Surface("bubble", ToastPlace, ToastSize).At(Anchor::Bottom).Hidden();
+    toast.toastText = bubble.Paragraph("", TextStyle::Body, {0, 4}, ToastSize - Vec2{70, 16}).Plain();
     // Over a level, the message fades while a zombie or a goal lies under it.
     canvas.Add<CanvasGroup>();
     canvas.Add<SeeThrough>(RectOf(bubble.GetEntity()));

@@ -27,6 +27,10 @@ inline constexpr Color Red = Color::Hex(0xff5470);
 inline constexpr Vec2 ButtonSize{360, 120};
 /// The strip along the bottom edge that the banner ad may cover.
 inline constexpr float BannerClearance = 104;
+/// Every toast stands in the middle of the banner's strip, over the banner if it shows: no screen puts a
+/// control or a text there, popups stay above it, and it passes between a level's corner controls.
+inline constexpr Vec2 ToastPlace{0, BannerClearance / 2};
+inline constexpr Vec2 ToastSize{900, BannerClearance - 8};
 /// A popup up to this size stays clear of the currency bar and of the banner.
 inline constexpr Vec2 LargestPopup{1700, 790};
 

@@ -2,9 +2,7 @@
 
 #include "engine/core/MainThread.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
-#include "game/framework/CanvasManager.h"
 
 namespace ragtag {
 namespace {
@@ -23,8 +21,6 @@ Routine ToastMgr::Present(std::string text, float seconds) {
     panel->SetActive(true);
     toastText->SetText(std::move(text));
     for (float age = 0; age < seconds; age += Time::RealDelta()) {
-        // A popup may open or close while it shows.
-        RectOf(*panel).SetAnchoredPosition(CanvasManager::IsPopupShow() ? placeOverPopup : place);
         panel->alpha = Clamp01(std::min(age, seconds - age) / FadeSeconds);
         co_await NextFrame();
     }

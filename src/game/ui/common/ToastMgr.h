@@ -1,4 +1,4 @@
-/// A short message that shows for a moment above everything else.
+/// A short message that shows for a moment above everything else, where its layout puts it.
 #pragma once
 
 #include <string>
@@ -14,10 +14,6 @@ class ToastMgr : public SingletonComponent<ToastMgr> {
 public:
     Ref<UIText> toastText;
     Ref<CanvasGroup> panel;
-    /// Its anchored places: below the top row of a screen, and, while a popup is open, in the top row
-    /// beside the counters, since a popup's title ribbon lies just below that row.
-    Vec2 place;
-    Vec2 placeOverPopup;
 
     static constexpr float ShownSeconds = 2.4f;
 
