@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/core/Log.h"
+#include "game/ui/common/ShortPath.h"
 #include "platform/Platform.h"
 #include "platform/json/JsonRecord.h"
 
@@ -137,7 +138,7 @@ bool SaveGameManager::IsSaved() const { return mMandatory.IsSaved() && mOptional
 bool SaveGameManager::IsSaving() const { return Folder().State().kind == DataFolder::SaveState::Kind::Saved; }
 
 std::string SaveGameManager::NoticeForPlayer() const {
-    const std::string folder = Folder().Path().string();
+    const std::string folder = ShortPathForPlayer(Folder().Path(), ShortPathLength);
     const DataFolder::SaveState state = Folder().State();
     switch (state.kind) {
         case DataFolder::SaveState::Kind::AnotherGamesFolder:
