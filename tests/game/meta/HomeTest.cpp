@@ -1,4 +1,7 @@
 /// The home screen: what opens by itself, the upgrade cards, the tutorials and the level selection.
+#include <fstream>
+
+#include "TestLog.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -7,10 +10,12 @@
 #include "game/config/GameConfiguration.h"
 #include "game/level/hud/GameplayMenu.h"
 #include "game/meta/home/HomePopup.h"
+#include "game/meta/home/SaveNotice.h"
 #include "game/meta/home/ScrollSnapRect2.h"
 #include "game/services/API.h"
 #include "game/services/remote/RemoteConfigManager.h"
 #include "support/MetaTest.h"
+#include "support/TemporaryFolder.h"
 
 namespace ragtag {
 namespace {
@@ -344,6 +349,37 @@ TEST_F(HomeTest, PagesTurnOnAFlickAndOtherwiseSnapToTheNearest) {
     Pager().SetPage(0);
     game.Run(1);
     EXPECT_EQ(Pager().GetNearestPage(), 0);
+}
+
+// Some players keep their games deep in a backup, in folders without a space to break a line at.
+TEST(HomeSaveNoticeTest, ReadsWholeInItsBoxForALongFolderAndTheSkinLessonLeavesItClear) {
+    const CapturedLog log;
+    const TemporaryFolder folder;
+    std::filesystem::path deep = folder.path;
+    while (deep.string().size() < 240) deep /= "backup-of-the-family-computer";
+    std::filesystem::create_directories(deep);
+    std::ofstream(deep / "data") << "";
+    GameHarness game({.dataFolder = deep / "data"});
+    game.OpenHome(5);
+    game.Data().UnlockSkinByIdCharacterNotSelected(0, 2);
+    game.Data().SetSelectSkinTut(false);
+    game.Data().SetIdSelectSkinTut(2);
+    game.LoadMainScene();
+    game.Run(1);
+
+    const SaveNotice& notice = *Scene::FindFirst<SaveNotice>();
+    ASSERT_TRUE(notice.panel->IsActiveInHierarchy());
+    const Rect box = notice.text->GetRect().LocalRect();
+    const Rect text = notice.text->TextRect();
+    EXPECT_TRUE(box.Contains(text.min) && box.Contains(text.max)) << notice.text->Text();
+
+    std::optional<Rect> bubble;
+    Scene::ForEach<UIText>([&](const UIText& label) {
+        if (label.GetEntity().IsActiveInHierarchy() && label.Text() == "Put on your new skin!")
+            bubble = RectOf(*label.GetEntity().Parent()).ScreenBounds();
+    });
+    ASSERT_TRUE(bubble);
+    EXPECT_FALSE(bubble->Overlaps(RectOf(*notice.panel).ScreenBounds()));
 }
 
 }  // namespace

@@ -27,6 +27,13 @@ constexpr float UpgradeBubbleX = Margin + TileSize + 24 + 310;
 constexpr Vec2 PlaySize{460, 176};
 constexpr float StripHeight = 248;
 constexpr Color TutorialDimming = Palette::Ink.WithAlpha(0.7f);
+constexpr Vec2 LessonBubbleSize{620, 110};
+/// From the top edge.
+constexpr float SaveNoticeY = -205;
+constexpr Vec2 SaveNoticeSize{1060, 128};
+/// Right of the hand that points up at the heroes tile, and below the save notice, whose first words it would
+/// hide.
+constexpr Vec2 SkinBubble{580, SaveNoticeY - SaveNoticeSize.y / 2 - 24 - LessonBubbleSize.y / 2};
 
 /// A picture on a square button, with its name across the lower edge.
 Piece<Button> AddTile(const Box& parent, std::string name, std::string_view icon, Tone tone,
@@ -137,8 +144,10 @@ void AddCards(const Box& frame, GamePlayUI& hud) {
 
 /// Below the top row, between the side columns, where it covers neither a control nor the squad.
 void AddSaveNotice(const Box& frame) {
-    const auto panel =
-        frame.Surface("bubble", {0, -205}, {1060, 128}).At(Anchor::Top).Named("Save notice").Hidden();
+    const auto panel = frame.Surface("bubble", {0, SaveNoticeY}, SaveNoticeSize)
+                           .At(Anchor::Top)
+                           .Named("Save notice")
+                           .Hidden();
     panel.Icon("ui/hud/warning", {-462, 2}, 76);
     auto& notice = frame.GetEntity().Add<SaveNotice>();
     notice.panel = panel;
@@ -151,7 +160,7 @@ Panel AddLesson(const Box& content, std::string text, Vec2 anchor, Vec2 fingerti
     const Panel above = AboveBanner(mask);
     above.Add<Canvas>(CanvasOrder::Highlight + 1);
     above.Hand(fingertip).At(anchor);
-    above.Surface("bubble", bubble, {620, 110})
+    above.Surface("bubble", bubble, LessonBubbleSize)
         .At(anchor)
         .Label(std::move(text), TextStyle::Body, {0, 4}, 560)
         .Plain();
@@ -174,7 +183,7 @@ void BuildHomeContent(Entity& content, GameplayMenu& menu, GamePlayUI& hud) {
     CurrencyBarWithSettings(content);
 
     home.tutSelectSkinObject =
-        AddLesson(content, "Put on your new skin!", Anchor::TopLeft, {140, -230}, {540, -190});
+        AddLesson(content, "Put on your new skin!", Anchor::TopLeft, {140, -230}, SkinBubble);
     hud.tutUpgradeObject =
         AddLesson(content, "Upgrade to hit harder!", Anchor::BottomLeft, {286, 76}, {UpgradeBubbleX, 330});
     content.Add<UpgradeTutorial>().mask = hud.tutUpgradeObject;
