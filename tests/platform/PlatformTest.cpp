@@ -317,5 +317,34 @@ TEST(FolderLock, NoGameWritesOverASaveThatAnotherGameWrote) {
     }
 }
 
+/// Were the folder replaced between the check that opens a write and the write itself, what the write puts
+/// down goes into the folder that the game holds, never into the one that took its place.
+TEST(FolderLock, AFolderReplacedInTheMiddleOfAWriteGetsNothingOfIt) {
+    const TemporaryFolder folder;
+    const std::filesystem::path moved = folder.path.string() + ".moved";
+    DataFolder game(folder.path, false);
+    game.AdoptIdentifier(DataFolder::NewIdentifier());
+    ASSERT_TRUE(game.Keep("save", "1"));
+    // The lost identifier has every file written again, one after the other.
+    std::filesystem::remove(folder.path / "device-id");
+    bool replaced = false;
+    game.afterWrite = [&](const std::string&) {
+        if (std::exchange(replaced, true)) return;
+        std::filesystem::rename(folder.path, moved);
+        std::filesystem::create_directory(folder.path);
+        folder.Write("save", "theirs");
+    };
+    const CapturedLog log;
+    game.Keep("save", "2");
+    game.afterWrite = nullptr;
+    EXPECT_TRUE(replaced);
+    EXPECT_THAT(folder.Names(), ElementsAre("save"));
+    EXPECT_EQ(folder.Read("save"), "theirs");
+    game.Tick(100);
+    EXPECT_EQ(folder.Read("save"), "theirs");
+    EXPECT_EQ(game.State().kind, DataFolder::SaveState::Kind::AnotherGamesFolder);
+    std::filesystem::remove_all(moved);
+}
+
 }  // namespace
 }  // namespace ragtag

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <random>
 #include <stdexcept>
 #include <utility>
@@ -39,10 +38,13 @@ std::error_code WriteAll(int descriptor, std::string_view bytes) {
     return {};
 }
 
+// Every file is reached through the descriptor of the folder as it was opened and locked, never by its path:
+// were the folder replaced between the check and the write, the write would land in the one this game holds.
+
 /// Only into a plain file: never through a link, and never into a pipe that would take the game's bytes.
-std::error_code WriteTemporary(const fs::path& file, std::string_view bytes, bool sync) {
-    const int descriptor =
-        ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+std::error_code WriteTemporary(int folder, const std::string& file, std::string_view bytes, bool sync) {
+    const int descriptor = ::openat(folder, file.c_str(),
+                                    O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (descriptor < 0) return LastSystemError();
     struct stat status {};
     std::error_code error;
@@ -54,21 +56,22 @@ std::error_code WriteTemporary(const fs::path& file, std::string_view bytes, boo
     return error;
 }
 
-std::error_code AppendBytes(const fs::path& file, std::string_view bytes) {
-    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
+std::error_code AppendBytes(int folder, const std::string& file, std::string_view bytes) {
+    const int descriptor =
+        ::openat(folder, file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (descriptor < 0) return LastSystemError();
     std::error_code error = WriteAll(descriptor, bytes);
     if (::close(descriptor) != 0 && !error) error = LastSystemError();
     return error;
 }
 
-std::error_code RenameFile(const fs::path& from, const fs::path& to) {
-    return ::rename(from.c_str(), to.c_str()) == 0 ? std::error_code() : LastSystemError();
+std::error_code RenameFile(int folder, const std::string& from, const std::string& to) {
+    return ::renameat(folder, from.c_str(), folder, to.c_str()) == 0 ? std::error_code() : LastSystemError();
 }
 
 /// Until the folder is synced too, a power cut may bring back the old name and with it the old content.
-std::error_code SyncFolder(const fs::path& folder) {
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+std::error_code SyncFolder(int folder) {
+    const int descriptor = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) return LastSystemError();
     std::error_code error;
     if (::fsync(descriptor) != 0) error = LastSystemError();
@@ -77,8 +80,8 @@ std::error_code SyncFolder(const fs::path& folder) {
 }
 
 /// Whether a file can be made in the folder and take a byte, without leaving one behind.
-std::error_code TryWriting(const fs::path& folder) {
-    const int descriptor = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+std::error_code TryWriting(int folder) {
+    const int descriptor = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     // A file system without nameless files: the first real write will tell.
     if (descriptor < 0 && (errno == EOPNOTSUPP || errno == EISDIR)) return {};
     if (descriptor < 0) return LastSystemError();
@@ -88,12 +91,36 @@ std::error_code TryWriting(const fs::path& folder) {
     return error;
 }
 
-/// Whether anything at all stands at the path, a dangling link included; and whether it is a plain file.
-bool Occupied(const fs::path& file, bool* plainFile = nullptr) {
+/// Whether anything at all stands at the name, a dangling link included; and whether it is a plain file.
+bool Occupied(int folder, const std::string& name, bool* plainFile = nullptr) {
     struct stat status {};
-    if (::lstat(file.c_str(), &status) != 0) return false;
+    if (::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return false;
     if (plainFile) *plainFile = S_ISREG(status.st_mode);
     return true;
+}
+
+/// Reads into `bytes`, at most `limit` of them; what stands at the name must be a plain file.
+std::error_code ReadFile(int folder, const std::string& name, std::size_t limit, std::string& bytes) {
+    const int descriptor = ::openat(folder, name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return LastSystemError();
+    struct stat status {};
+    std::error_code error;
+    if (::fstat(descriptor, &status) != 0) error = LastSystemError();
+    if (!error && S_ISDIR(status.st_mode)) error = std::make_error_code(std::errc::is_a_directory);
+    if (!error && !S_ISREG(status.st_mode)) error = std::make_error_code(std::errc::invalid_argument);
+    bytes.clear();
+    while (!error && bytes.size() < limit) {
+        char buffer[1 << 16];
+        const ssize_t got = ::read(descriptor, buffer, std::min(sizeof buffer, limit - bytes.size()));
+        if (got == 0) break;
+        if (got > 0) {
+            bytes.append(buffer, got);
+        } else if (errno != EINTR) {
+            error = LastSystemError();
+        }
+    }
+    ::close(descriptor);
+    return error;
 }
 
 /// The failures of a step that something at its name may have caused: a folder, a pipe or a link.
@@ -112,28 +139,12 @@ bool IsIdentifierText(std::string_view line) {
            std::ranges::all_of(line, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
-DataFolder::IdentifierFile ReadIdentifierFile(const fs::path& folder, const char* name) {
+DataFolder::IdentifierFile ReadIdentifierFile(int folder, const char* name) {
     DataFolder::IdentifierFile file{name};
-    const int descriptor = ::open((folder / name).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     // Enough for the identifier, its line's end and a sign of anything more.
-    char buffer[IdentifierDigits + 8];
-    ssize_t size = -1;
-    if (descriptor >= 0) {
-        size = 0;
-        while (size < static_cast<ssize_t>(sizeof buffer)) {
-            const ssize_t got = ::read(descriptor, buffer + size, sizeof buffer - size);
-            if (got == 0) break;
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0) {
-                size = -1;
-                break;
-            }
-            size += got;
-        }
-    }
-    const std::error_code error = size < 0 ? LastSystemError() : std::error_code();
-    if (descriptor >= 0) ::close(descriptor);
-
+    constexpr std::size_t Enough = IdentifierDigits + 8;
+    std::string text;
+    const std::error_code error = ReadFile(folder, name, Enough, text);
     if (error == std::errc::no_such_file_or_directory) {
         file.loss = "is missing";
         return file;
@@ -143,14 +154,12 @@ DataFolder::IdentifierFile ReadIdentifierFile(const fs::path& folder, const char
         file.loss = fmt::format("cannot be read ({})", error.message());
         return file;
     }
-    const std::string_view text(buffer, size);
-    const bool wholeFileRead = size < static_cast<ssize_t>(sizeof buffer);
-    if (wholeFileRead && text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+    if (text.size() < Enough && text.find_first_not_of(" \t\r\n") == std::string::npos) {
         file.holdsSomething = false;
         file.loss = "holds no identifier";
         return file;
     }
-    const std::string_view line = text.substr(0, text.find('\n'));
+    const std::string_view line = std::string_view(text).substr(0, text.find('\n'));
     if (IsIdentifierText(line) && (text.size() == IdentifierDigits || text[IdentifierDigits] == '\n')) {
         file.identifier = std::string(line);
         return file;
@@ -169,7 +178,7 @@ DataFolder::DataFolder(fs::path folder, bool syncWrites) : path(std::move(folder
     lastLoggedError = error;
     lock = FolderLock(path);
     // A game that cannot keep its progress says so before anything is played.
-    launchCheck = error ? error : TryWriting(path);
+    launchCheck = error ? error : Reachable() ? TryWriting(Folder()) : Unreachable();
     LogFailure("", launchCheck);
 }
 
@@ -180,29 +189,28 @@ fs::path DataFolder::Standard() {
     return fs::path(home ? home : ".") / ".local/share/ragtag";
 }
 
+bool DataFolder::Reachable() const { return lock.Descriptor() >= 0; }
+
+std::error_code DataFolder::Unreachable() const {
+    return lock.OpenError() ? lock.OpenError() : std::make_error_code(std::errc::no_such_file_or_directory);
+}
+
 bool DataFolder::Exists(const std::string& name) const {
-    std::error_code error;
-    return !path.empty() && fs::exists(path / name, error);
+    struct stat status {};
+    return Reachable() && ::fstatat(Folder(), name.c_str(), &status, 0) == 0;
 }
 
 std::uintmax_t DataFolder::Size(const std::string& name) const {
-    if (path.empty()) return 0;
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(path / name, error);
-    return error ? 0 : size;
+    struct stat status {};
+    return Reachable() && ::fstatat(Folder(), name.c_str(), &status, 0) == 0 ? status.st_size : 0;
 }
 
 std::optional<std::string> DataFolder::Read(const std::string& name) const {
     if (!Exists(name)) return std::nullopt;
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(path / name, error);
-    if (!error && size > MaxFileBytes) error = std::make_error_code(std::errc::file_too_large);
-    if (!error) {
-        std::string bytes(size, '\0');
-        std::ifstream file(path / name, std::ios::binary);
-        if (file.read(bytes.data(), static_cast<std::streamsize>(size))) return bytes;
-        error = LastSystemError();
-    }
+    std::string bytes;
+    std::error_code error = ReadFile(Folder(), name, MaxFileBytes + 1, bytes);
+    if (!error && bytes.size() > MaxFileBytes) error = std::make_error_code(std::errc::file_too_large);
+    if (!error) return bytes;
     Log::Error("Cannot read {}: {}", (path / name).string(), error.message());
     return std::nullopt;
 }
@@ -282,7 +290,7 @@ void DataFolder::Tick(double realSeconds) {
     WritePending();
     // A folder mended in play shows it even when nothing waits to be written.
     if (launchCheck && !anotherGamesFolder && std::ranges::none_of(record, &Entry::pending))
-        launchCheck = TryWriting(path);
+        launchCheck = Reachable() ? TryWriting(Folder()) : Unreachable();
 }
 
 void DataFolder::Close() {
@@ -295,7 +303,7 @@ void DataFolder::WritePending() {
 
 void DataFolder::LandPending() {
     std::erase_if(toSetAside, [this](Blocked& blocked) {
-        if (!Occupied(path / blocked.name)) return true;
+        if (!Occupied(Folder(), blocked.name)) return true;
         blocked.error = MoveAside(blocked.name, "cannot be used");
         return !blocked.error;
     });
@@ -333,31 +341,33 @@ void DataFolder::Land(Entry& entry) {
 
 std::error_code DataFolder::WriteFile(const std::string& name, std::string_view bytes,
                                       const std::string& backupName) {
+    if (!Reachable()) return Unreachable();
+    const int folder = Folder();
     const std::string temporary = name + ".new";
-    std::error_code error = WriteTemporary(path / temporary, bytes, syncWrites);
-    if (error && ClearTheWay(temporary, error)) error = WriteTemporary(path / temporary, bytes, syncWrites);
+    std::error_code error = WriteTemporary(folder, temporary, bytes, syncWrites);
+    if (error && ClearTheWay(temporary, error)) error = WriteTemporary(folder, temporary, bytes, syncWrites);
     if (!error && !backupName.empty()) {
         // Only a file of ours becomes the backup, and only over a file.
         for (const std::string& file : {name, backupName}) {
             bool plainFile = true;
-            if (Occupied(path / file, &plainFile) && !plainFile) ClearTheWay(file, {});
+            if (Occupied(folder, file, &plainFile) && !plainFile) ClearTheWay(file, {});
         }
-        error = RenameFile(path / name, path / backupName);
+        error = RenameFile(folder, name, backupName);
         // The first write of a file has nothing to keep.
         if (error == std::errc::no_such_file_or_directory) error = {};
     }
     if (!error) {
-        error = RenameFile(path / temporary, path / name);
-        if (error && ClearTheWay(name, error)) error = RenameFile(path / temporary, path / name);
+        error = RenameFile(folder, temporary, name);
+        if (error && ClearTheWay(name, error)) error = RenameFile(folder, temporary, name);
     }
     if (error) {
-        ::unlink((path / temporary).c_str());
+        ::unlinkat(folder, temporary.c_str(), 0);
         return error;
     }
     if (!syncWrites) return {};
     // The new content is in the file now; a folder that cannot be synced only leaves it less sure to
     // outlast a power cut, and writing it again would not change that.
-    const std::error_code synced = syncFolder ? syncFolder(path) : SyncFolder(path);
+    const std::error_code synced = syncFolder ? syncFolder(path) : SyncFolder(folder);
     if (synced && !std::exchange(folderSyncFailureLogged, true)) {
         Log::Warning(
             "Cannot sync the data folder {} after a write ({}); a power cut may bring back a file's "
@@ -370,14 +380,15 @@ std::error_code DataFolder::WriteFile(const std::string& name, std::string_view 
 bool DataFolder::ClearTheWay(const std::string& name, std::error_code error) {
     if (error && !MayBeInTheWay(error)) return false;
     bool plainFile = true;
-    if (!Occupied(path / name, &plainFile) || plainFile) return false;
+    if (!Occupied(Folder(), name, &plainFile) || plainFile) return false;
     return !MoveAside(name, "is not a file");
 }
 
 std::error_code DataFolder::MoveAside(const std::string& name, std::string_view why) {
     std::string newName = name + ".unreadable";
-    for (int copy = 2; Occupied(path / newName); ++copy) newName = fmt::format("{}.unreadable{}", name, copy);
-    const std::error_code error = RenameFile(path / name, path / newName);
+    for (int copy = 2; Occupied(Folder(), newName); ++copy)
+        newName = fmt::format("{}.unreadable{}", name, copy);
+    const std::error_code error = RenameFile(Folder(), name, newName);
     LogFailure(name, error);
     if (!error) Log::Warning("{} {} and is kept as {}", (path / name).string(), why, newName);
     return error;
@@ -403,7 +414,7 @@ bool DataFolder::Claim() {
     // A folder that lost its identifier was emptied, or its keys taken: nothing in it can be trusted to be
     // there still.
     const auto lost = std::ranges::find_if(record, [this](const Entry& entry) {
-        return IsIdentifier(entry) && !entry.pending && !Occupied(path / entry.name);
+        return IsIdentifier(entry) && !entry.pending && !Occupied(Folder(), entry.name);
     });
     if (lost != record.end()) {
         Log::Warning("{} was deleted; everything the game keeps is written into its folder again",
@@ -442,7 +453,7 @@ bool DataFolder::TakeBack() {
 bool DataFolder::HoldsOnlyWhatThisGameWrote() const {
     for (const Entry& entry : record) {
         for (const std::string& name : {entry.name, entry.kind.backupName}) {
-            if (name.empty() || !Occupied(path / name)) continue;
+            if (name.empty() || !Occupied(Folder(), name)) continue;
             const std::optional<std::string> bytes = Read(name);
             if (!bytes || (*bytes != entry.bytes && *bytes != entry.onDisk && *bytes != entry.beforeThat))
                 return false;
@@ -462,7 +473,9 @@ bool DataFolder::LeaveToAnotherGame(const std::string& why) {
 std::array<DataFolder::IdentifierFile, 2> DataFolder::ReadIdentifierFiles() const {
     if (path.empty())
         return {IdentifierFile{DeviceIdFile, {}, "is missing"}, {DeviceIdCopy, {}, "is missing"}};
-    return {ReadIdentifierFile(path, DeviceIdFile), ReadIdentifierFile(path, DeviceIdCopy)};
+    if (!Reachable())
+        return {IdentifierFile{DeviceIdFile, {}, "is missing"}, {DeviceIdCopy, {}, "is missing"}};
+    return {ReadIdentifierFile(Folder(), DeviceIdFile), ReadIdentifierFile(Folder(), DeviceIdCopy)};
 }
 
 std::string DataFolder::NewIdentifier() {
@@ -489,7 +502,7 @@ void DataFolder::AdoptIdentifier(const std::string& identifier) {
 bool DataFolder::Append(const std::string& name, std::string_view bytes) {
     if (path.empty()) return true;
     if (!Claim()) return false;
-    const std::error_code error = AppendBytes(path / name, bytes);
+    const std::error_code error = Reachable() ? AppendBytes(Folder(), name, bytes) : Unreachable();
     LogFailure(name, error);
     return !error;
 }
@@ -497,13 +510,13 @@ bool DataFolder::Append(const std::string& name, std::string_view bytes) {
 bool DataFolder::Rename(const std::string& name, const std::string& newName) {
     if (path.empty()) return true;
     if (!Claim()) return false;
-    const std::error_code error = RenameFile(path / name, path / newName);
+    const std::error_code error = Reachable() ? RenameFile(Folder(), name, newName) : Unreachable();
     LogFailure(name, error);
     return !error;
 }
 
 bool DataFolder::SetAside(const std::string& name) {
-    if (path.empty() || !Occupied(path / name)) return true;
+    if (!Reachable() || !Occupied(Folder(), name)) return true;
     const std::error_code error = Claim() ? MoveAside(name, "cannot be used")
                                           : std::make_error_code(std::errc::device_or_resource_busy);
     if (!error) return true;

@@ -143,6 +143,12 @@ private:
     /// Renames to *.unreadable, without a claim: for use inside a write, which has made one.
     std::error_code MoveAside(const std::string& name, std::string_view why);
 
+    /// The folder as this game opened and locked it.
+    int Folder() const { return lock.Descriptor(); }
+    bool Reachable() const;
+    /// Why a write cannot reach the folder while it is not.
+    std::error_code Unreachable() const;
+
     /// Before every change: the folder at `path` is the one this game holds, whole. One that was deleted is
     /// made again, and one that was deleted, emptied or replaced by one that holds only what this game wrote
     /// gets back everything kept. False once the folder is another game's.

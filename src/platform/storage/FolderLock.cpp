@@ -26,42 +26,53 @@ int Lock(int descriptor, bool& inUse) {
     return -1;
 }
 
+void Close(int& descriptor) {
+    if (descriptor >= 0) ::close(std::exchange(descriptor, -1));
+}
+
 }  // namespace
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {
     if (folder.empty()) return;
+    // Opened once: everything below, and every file of the game, is reached through this one.
+    pathDescriptor = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (pathDescriptor < 0) {
+        openError = {errno, std::generic_category()};
+        return;
+    }
+    folderIdentity = IdentityOf(pathDescriptor, "", AT_EMPTY_PATH);
     bool inUse = false;
-    folderDescriptor = Lock(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), inUse);
-    if (inUse) RefuseForAnotherGame(folder);
-    folderIdentity = IdentityOf(folder);
+    folderDescriptor = Lock(::openat(pathDescriptor, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC), inUse);
+    if (inUse) {
+        Release();
+        RefuseForAnotherGame(folder);
+    }
     TakeFile(folder);
 }
 
 void FolderLock::TakeFile(const std::filesystem::path& folder) {
     bool inUse = false;
-    const std::filesystem::path file = folder / FileName;
-    fileDescriptor = Lock(::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644), inUse);
+    fileDescriptor =
+        Lock(::openat(pathDescriptor, FileName, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644), inUse);
     if (inUse) {
         Release();
         RefuseForAnotherGame(folder);
     }
-    fileIdentity = fileDescriptor >= 0 ? IdentityOf(file) : Identity{};
+    fileIdentity = fileDescriptor >= 0 ? IdentityOf(fileDescriptor, "", AT_EMPTY_PATH) : Identity{};
 }
 
 void FolderLock::RetakeFile(const std::filesystem::path& folder) {
-    if (fileDescriptor >= 0) ::close(std::exchange(fileDescriptor, -1));
+    Close(fileDescriptor);
     TakeFile(folder);
 }
 
-FolderLock::FolderLock(FolderLock&& other) noexcept
-    : folderDescriptor(std::exchange(other.folderDescriptor, -1)),
-      fileDescriptor(std::exchange(other.fileDescriptor, -1)),
-      folderIdentity(std::exchange(other.folderIdentity, {})),
-      fileIdentity(std::exchange(other.fileIdentity, {})) {}
+FolderLock::FolderLock(FolderLock&& other) noexcept { *this = std::move(other); }
 
 FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
     if (this != &other) {
         Release();
+        pathDescriptor = std::exchange(other.pathDescriptor, -1);
+        openError = std::exchange(other.openError, {});
         folderDescriptor = std::exchange(other.folderDescriptor, -1);
         fileDescriptor = std::exchange(other.fileDescriptor, -1);
         folderIdentity = std::exchange(other.folderIdentity, {});
@@ -75,20 +86,23 @@ FolderLock::~FolderLock() { Release(); }
 // Only closed, never unlocked: a child forked from this process shares the locks, and its end must not free
 // the folder while this process still runs.
 void FolderLock::Release() {
-    if (folderDescriptor >= 0) ::close(std::exchange(folderDescriptor, -1));
-    if (fileDescriptor >= 0) ::close(std::exchange(fileDescriptor, -1));
+    Close(pathDescriptor);
+    Close(folderDescriptor);
+    Close(fileDescriptor);
     folderIdentity = fileIdentity = {};
 }
 
-FolderLock::Identity FolderLock::IdentityOf(const std::filesystem::path& path) {
+FolderLock::Identity FolderLock::IdentityOf(int descriptor, const char* name, int flags) {
     struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) return {};
+    if (::fstatat(descriptor, name, &status, flags) != 0) return {};
     return {status.st_dev, status.st_ino, true};
 }
 
 FolderLock::Check FolderLock::Examine(const std::filesystem::path& folder) const {
-    if (!folderIdentity.known || IdentityOf(folder) != folderIdentity) return Check::FolderChanged;
-    if (fileDescriptor >= 0 && IdentityOf(folder / FileName) != fileIdentity) return Check::LockFileGone;
+    if (!folderIdentity.known || IdentityOf(AT_FDCWD, folder.c_str(), 0) != folderIdentity)
+        return Check::FolderChanged;
+    if (fileDescriptor >= 0 && IdentityOf(pathDescriptor, FileName, AT_SYMLINK_NOFOLLOW) != fileIdentity)
+        return Check::LockFileGone;
     return Check::Same;
 }
 

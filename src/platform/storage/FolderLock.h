@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <system_error>
 
 namespace ragtag {
 
@@ -29,6 +30,11 @@ public:
     ~FolderLock();
 
     bool IsHeld() const { return folderDescriptor >= 0 || fileDescriptor >= 0; }
+    /// The folder as it was opened, to reach its files by: what a write puts there goes into this folder
+    /// even if another has taken its place at the path meanwhile. -1 where it could not be opened.
+    int Descriptor() const { return pathDescriptor; }
+    /// Why it could not be opened.
+    std::error_code OpenError() const { return openError; }
     Check Examine(const std::filesystem::path& folder) const;
     /// Makes and locks the file again after it was deleted; throws as the constructor does.
     void RetakeFile(const std::filesystem::path& folder);
@@ -40,10 +46,12 @@ private:
         bool known = false;
         bool operator==(const Identity&) const = default;
     };
-    static Identity IdentityOf(const std::filesystem::path& path);
+    static Identity IdentityOf(int descriptor, const char* name, int flags);
     void TakeFile(const std::filesystem::path& folder);
     void Release();
 
+    int pathDescriptor = -1;
+    std::error_code openError{};
     int folderDescriptor = -1;
     int fileDescriptor = -1;
     Identity folderIdentity{};
