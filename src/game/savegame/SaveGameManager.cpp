@@ -61,6 +61,13 @@ std::string WhyNotWritten(std::error_code error) {
     }
 }
 
+/// A file of the data folder as the player knows it: its own name means nothing to them.
+std::string WhatItHolds(const std::string& file) {
+    if (std::ranges::find(SaveNames, file) != SaveNames.end()) return "the saved game";
+    if (file == DataFolder::DeviceIdFile || file == DataFolder::DeviceIdCopy) return "the saved game's key";
+    return "the achievements";
+}
+
 /// An identifier file as the log tells of it.
 std::string Describe(const DataFolder::IdentifierFile& file) {
     return file.name + " " + (file.identifier ? "holds an identifier that does not open it" : file.loss);
@@ -145,7 +152,7 @@ std::string SaveGameManager::NoticeForPlayer() const {
             return fmt::format("Your progress is not being saved: {} now holds another saved game.", folder);
         case DataFolder::SaveState::Kind::Failing:
             return fmt::format("Your progress is not being saved: {} cannot be written, as {}.",
-                               state.file.empty() ? folder : state.file + " in " + folder,
+                               state.file.empty() ? folder : WhatItHolds(state.file) + " in " + folder,
                                WhyNotWritten(state.why));
         case DataFolder::SaveState::Kind::Saved:
             break;

@@ -1,4 +1,6 @@
 /// What the game does with a write that did not reach the disk, and with a folder that went away in play.
+#include <fmt/format.h>
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -28,15 +30,17 @@ TEST_F(PendingWritesTest, AWriteThatFailedOnceIsTriedAgainWithinASecondWithoutAn
         std::function<void()> enlarge;
         std::function<void()> change;
         std::function<bool()> isOnDisk;
+        /// The one file that is not on disk, as the notice names it.
+        const char* shownAs;
     };
     const Case cases[] = {
         {"the save",
          [] {
              for (int card = 0; card < 60; ++card) Data().SetPresonalItemData({.id = 100 + card});
          },
-         [] { Data().SetCoin(4321); }, [&] { return CoinsOnDisk() == 4321; }},
+         [] { Data().SetCoin(4321); }, [&] { return CoinsOnDisk() == 4321; }, "the saved game"},
         {"the preferences", [] { Prefs().SetString("Padding", std::string(8000, 'x')); },
-         [] { Prefs().SetInt("WinCount", 9); }, [&] { return WinsOnDisk() == 9; }},
+         [] { Prefs().SetInt("WinCount", 9); }, [&] { return WinsOnDisk() == 9; }, "the achievements"},
     };
     for (const Case& failing : cases) {
         SCOPED_TRACE(failing.file);
@@ -49,7 +53,11 @@ TEST_F(PendingWritesTest, AWriteThatFailedOnceIsTriedAgainWithinASecondWithoutAn
             Run(2);
             EXPECT_FALSE(failing.isOnDisk());
             EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Cannot write")));
-            EXPECT_THAT(SaveGameManager::I().NoticeForPlayer(), HasSubstr("as the disk is full"));
+            EXPECT_EQ(
+                SaveGameManager::I().NoticeForPlayer(),
+                fmt::format(
+                    "Your progress is not being saved: {} in {} cannot be written, as the disk is full.",
+                    failing.shownAs, folder.path.string()));
         }
         Run(1.1f);
         EXPECT_TRUE(failing.isOnDisk());
