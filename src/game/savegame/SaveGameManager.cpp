@@ -142,8 +142,6 @@ void SaveGameManager::SetAsideWhatNoKeyReads() {
 
 bool SaveGameManager::IsSaved() const { return mMandatory.IsSaved() && mOptional.IsSaved(); }
 
-bool SaveGameManager::IsSaving() const { return Folder().State().kind == DataFolder::SaveState::Kind::Saved; }
-
 std::string SaveGameManager::NoticeForPlayer() const {
     const std::string folder = ShortPathForPlayer(Folder().Path(), ShortPathLength);
     const DataFolder::SaveState state = Folder().State();

@@ -34,8 +34,6 @@ public:
 
     /// Whether every registered object is on disk as it is now.
     bool IsSaved() const;
-    /// Whether what the player does reaches the disk.
-    bool IsSaving() const;
     /// What the player must be told about the saved game: that progress is not being saved, or that the saved
     /// game could not be read and a new one began in this run. Empty while all is well.
     std::string NoticeForPlayer() const;
