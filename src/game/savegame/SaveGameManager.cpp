@@ -70,7 +70,8 @@ std::string WhatItHolds(const std::string& file) {
 
 /// An identifier file as the log tells of it.
 std::string Describe(const DataFolder::IdentifierFile& file) {
-    return file.name + " " + (file.identifier ? "holds an identifier that does not open it" : file.loss);
+    return file.name + " " +
+           (file.candidates.empty() ? file.loss : "holds an identifier that does not open it");
 }
 
 }  // namespace
@@ -104,24 +105,26 @@ std::string SaveGameManager::ChooseIdentifier() {
     const auto files = Folder().ReadIdentifierFiles();
     std::vector<std::string> candidates;
     for (const DataFolder::IdentifierFile& file : files) {
-        if (file.identifier && std::ranges::find(candidates, *file.identifier) == candidates.end())
-            candidates.push_back(*file.identifier);
+        for (const std::string& candidate : file.candidates)
+            if (std::ranges::find(candidates, candidate) == candidates.end()) candidates.push_back(candidate);
     }
     if (!AnySaveFile()) return candidates.empty() ? DataFolder::NewIdentifier() : candidates.front();
 
     for (const std::string& candidate : candidates) {
         if (!mMandatory.OpensWith(candidate) && !mOptional.OpensWith(candidate)) continue;
         const DataFolder::IdentifierFile& main = files[0];
-        if (main.identifier != candidate) {
+        if (!main.Holds(candidate)) {
             Log::Warning(
                 "{} {}; its copy {} stands in", (Folder().Path() / main.name).string(),
-                main.identifier ? "holds an identifier that does not open the saved game" : main.loss,
+                main.candidates.empty() ? main.loss : "holds an identifier that does not open the saved game",
                 files[1].name);
         }
         return candidate;
     }
     // Both files hold the one identifier: it is the saved game that is damaged, and its load says how.
-    if (candidates.size() == 1 && files[0].identifier && files[1].identifier) return candidates.front();
+    if (!files[0].candidates.empty() && !files[1].candidates.empty() &&
+        files[0].candidates.back() == files[1].candidates.back())
+        return files[0].candidates.front();
 
     Log::Error(
         "The saved game in {} cannot be read without the device identifier: {}, and {}. It is kept as "

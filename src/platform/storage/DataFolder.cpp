@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <random>
@@ -134,15 +135,25 @@ bool MayBeInTheWay(std::error_code error) {
     return false;
 }
 
-bool IsIdentifierText(std::string_view line) {
-    return line.size() == IdentifierDigits &&
-           std::ranges::all_of(line, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+/// The first 32 digits of the first run of at least as many in the line, whatever stands around them.
+std::optional<std::string> DigitsIn(std::string_view line) {
+    for (std::size_t start = 0; start < line.size();) {
+        const auto from = std::find_if(line.begin() + start, line.end(), IsHexDigit);
+        const auto to = std::find_if_not(from, line.end(), IsHexDigit);
+        if (to - from >= static_cast<std::ptrdiff_t>(IdentifierDigits))
+            return std::string(from, from + IdentifierDigits);
+        start = to - line.begin();
+    }
+    return std::nullopt;
 }
 
 DataFolder::IdentifierFile ReadIdentifierFile(int folder, const char* name) {
     DataFolder::IdentifierFile file{name};
-    // Enough for the identifier, its line's end and a sign of anything more.
-    constexpr std::size_t Enough = IdentifierDigits + 8;
+    // Enough for the identifier with whatever may wrap it on its line, and no more: a file of any size is
+    // read this far only.
+    constexpr std::size_t Enough = 2 * IdentifierDigits;
     std::string text;
     const std::error_code error = ReadFile(folder, name, Enough, text);
     if (error == std::errc::no_such_file_or_directory) {
@@ -159,12 +170,16 @@ DataFolder::IdentifierFile ReadIdentifierFile(int folder, const char* name) {
         file.loss = "holds no identifier";
         return file;
     }
-    const std::string_view line = std::string_view(text).substr(0, text.find('\n'));
-    if (IsIdentifierText(line) && (text.size() == IdentifierDigits || text[IdentifierDigits] == '\n')) {
-        file.identifier = std::string(line);
+    const std::optional<std::string> digits = DigitsIn(std::string_view(text).substr(0, text.find('\n')));
+    if (!digits) {
+        file.loss = "is damaged";
         return file;
     }
-    file.loss = "is damaged";
+    file.candidates.push_back(*digits);
+    std::string lower = *digits;
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (lower != *digits) file.candidates.push_back(std::move(lower));
+    file.inOwnForm = text == *digits + "\n";
     return file;
 }
 
@@ -471,10 +486,9 @@ bool DataFolder::LeaveToAnotherGame(const std::string& why) {
 // The identifier.
 
 std::array<DataFolder::IdentifierFile, 2> DataFolder::ReadIdentifierFiles() const {
-    if (path.empty())
-        return {IdentifierFile{DeviceIdFile, {}, "is missing"}, {DeviceIdCopy, {}, "is missing"}};
-    if (!Reachable())
-        return {IdentifierFile{DeviceIdFile, {}, "is missing"}, {DeviceIdCopy, {}, "is missing"}};
+    if (path.empty() || !Reachable())
+        return {IdentifierFile{.name = DeviceIdFile, .loss = "is missing"},
+                IdentifierFile{.name = DeviceIdCopy, .loss = "is missing"}};
     return {ReadIdentifierFile(Folder(), DeviceIdFile), ReadIdentifierFile(Folder(), DeviceIdCopy)};
 }
 
@@ -487,12 +501,13 @@ std::string DataFolder::NewIdentifier() {
 void DataFolder::AdoptIdentifier(const std::string& identifier) {
     deviceId = identifier;
     for (const IdentifierFile& file : ReadIdentifierFiles()) {
-        if (file.identifier == identifier) {
+        if (file.inOwnForm && file.candidates.front() == identifier) {
             Remember(file.name, identifier + "\n");
             continue;
         }
-        // Another identifier, or a damaged one, may yet be the key to files set aside: it is kept too.
-        if (file.holdsSomething) SetAside(file.name);
+        // Another identifier, or a damaged one, may yet be the key to files set aside: it is kept too. The
+        // same identifier in another form is only written again.
+        if (file.holdsSomething && !file.Holds(identifier)) SetAside(file.name);
         Keep(file.name, identifier + "\n");
     }
 }

@@ -1,6 +1,7 @@
 /// The folder that holds everything the game keeps between runs, with the one record of what is on disk.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -48,13 +49,20 @@ public:
     /// One of the two identifier files, as it was found.
     struct IdentifierFile {
         std::string name;
-        /// The identifier that it holds, if it holds one.
-        std::optional<std::string> identifier{};
+        /// What may be the identifier that it holds: the first 32 hexadecimal digits of its first line, as
+        /// written and, where that differs, in lower case. Empty where it holds none.
+        std::vector<std::string> candidates{};
+        /// It holds exactly the game's own form of its first candidate: the digits and a line feed.
+        bool inOwnForm = false;
         /// What is wrong with it, for the log: "is missing", "holds no identifier", "is damaged" or
-        /// "cannot be read (why)". Empty for a file that holds an identifier.
+        /// "cannot be read (why)". Empty for a file that may hold an identifier.
         std::string loss{};
         /// Something that may be the key to a saved game, and must not be written over.
         bool holdsSomething = false;
+
+        bool Holds(const std::string& identifier) const {
+            return std::ranges::find(candidates, identifier) != candidates.end();
+        }
     };
 
     /// No folder at all: nothing is found, and writes succeed without a trace.
@@ -89,12 +97,12 @@ public:
     /// The same check and writes, as the game quits: a folder deleted after the last write comes back whole.
     void Close();
 
-    /// Both identifier files as they are now. Reads no more of each than an identifier's line.
+    /// Both identifier files as they are now. Reads no more of each than the start of its first line.
     std::array<IdentifierFile, 2> ReadIdentifierFiles() const;
     /// Made at random: 32 hexadecimal digits.
     static std::string NewIdentifier();
-    /// Decided once, at load: both identifier files are to hold this one from now on. A file that held
-    /// something else is kept as *.unreadable first.
+    /// Decided once, at load: both identifier files are to hold this one, in the game's own form, from now
+    /// on. A file that held something else than this identifier is kept as *.unreadable first.
     void AdoptIdentifier(const std::string& identifier);
     /// Empty until one is adopted.
     const std::string& DeviceId() const { return deviceId; }

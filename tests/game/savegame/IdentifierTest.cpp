@@ -31,37 +31,51 @@ protected:
     }
 };
 
-/// Whatever damage leaves an identifier file still reading as text, the saved game opens with the other one.
+std::string Capitals(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
+    return text;
+}
+
+/// Whatever damage leaves an identifier file still reading as text, the saved game opens with the other one;
+/// and a file that still gives the right digits, however wrapped, is no damage at all.
 TEST_F(IdentifierTest, AWrongIdentifierBesideTheRightOneLosesNothing) {
     const std::string right = PlayAndQuit();
     ASSERT_THAT(right, SizeIs(33));
     const std::string digits = right.substr(0, 32);
-    std::string capitals = digits;
-    std::ranges::transform(capitals, capitals.begin(), [](unsigned char c) { return std::toupper(c); });
-    std::vector<std::pair<std::string, std::string>> wrongs = {
+    struct Wrong {
+        std::string name;
+        std::string text;
+        /// The right digits can still be read from it: it is written again, and nothing is kept aside.
+        bool stillTheKey = false;
+    };
+    std::vector<Wrong> wrongs = {
         {"cut short", right.substr(0, 16)},
-        {"with a trailing space", digits + " \n"},
-        {"with a leading space", " " + right},
         {"another identifier", DataFolder::NewIdentifier() + "\n"},
-        {"in capitals", capitals + "\n"},
         {"a line of 1 MiB", std::string(1 << 20, 'a') + "\n"},
         {"a line of 16 MiB", std::string(16 << 20, '7')},
+        {"the digits on the second line", "\n" + right},
+        {"with a trailing space", digits + " \n", true},
+        {"with a leading space", " " + right, true},
+        {"in capitals", Capitals(digits) + "\n", true},
     };
     for (std::size_t byte = 0; byte < right.size(); ++byte) {
         for (int bit = 0; bit < 8; ++bit) {
             std::string flipped = right;
             flipped[byte] = static_cast<char>(flipped[byte] ^ (1 << bit));
-            wrongs.emplace_back(fmt::format("bit {} of byte {} flipped", bit, byte), flipped);
+            // What stands in place of the line's end only wraps the digits, and a letter's capital reads the
+            // same in lower case.
+            const bool stillTheKey = byte == 32 || (bit == 5 && right[byte] >= 'a' && right[byte] <= 'f');
+            wrongs.push_back({fmt::format("bit {} of byte {} flipped", bit, byte), flipped, stillTheKey});
         }
     }
     for (const char* damaged : {"device-id", "_device-id"}) {
-        for (const auto& [wrong, text] : wrongs) {
+        for (const Wrong& wrong : wrongs) {
             // The copy is rewritten from the main file whatever it holds, so a few of its cases will do.
-            if (damaged == std::string("_device-id") && wrong.starts_with("bit") &&
-                !wrong.starts_with("bit 0"))
+            if (damaged == std::string("_device-id") && wrong.name.starts_with("bit") &&
+                !wrong.name.starts_with("bit 0") && !wrong.name.starts_with("bit 5"))
                 continue;
-            SCOPED_TRACE(std::string(damaged) + " " + wrong);
-            folder.Write(damaged, text);
+            SCOPED_TRACE(std::string(damaged) + " " + wrong.name);
+            folder.Write(damaged, wrong.text);
             const CapturedLog log;
             Launch();
             EXPECT_EQ(Data().Coin(), 2000);
@@ -70,12 +84,68 @@ TEST_F(IdentifierTest, AWrongIdentifierBesideTheRightOneLosesNothing) {
             Quit();
             EXPECT_EQ(folder.Read("device-id"), right);
             EXPECT_EQ(folder.Read("_device-id"), right);
-            EXPECT_THAT(SetAside(), ElementsAre(std::string(damaged) + ".unreadable"));
-            EXPECT_EQ(folder.Read(std::string(damaged) + ".unreadable"), text);
+            if (wrong.stillTheKey) {
+                EXPECT_THAT(SetAside(), IsEmpty());
+                EXPECT_THAT(log.warnings, IsEmpty());
+            } else {
+                EXPECT_THAT(SetAside(), ElementsAre(std::string(damaged) + ".unreadable"));
+                EXPECT_EQ(folder.Read(std::string(damaged) + ".unreadable"), wrong.text);
+            }
             EXPECT_THAT(log.errors, IsEmpty());
             RemoveSetAside();
         }
     }
+}
+
+/// Both files alike: the digits are taken from whatever wraps them, and written back in the game's own form.
+TEST_F(IdentifierTest, TheRightDigitsInBothFilesOpenTheSaveHoweverTheyAreWrapped) {
+    const std::string right = PlayAndQuit();
+    const std::string digits = right.substr(0, 32);
+    const std::pair<const char*, std::string> forms[] = {
+        {"after a byte-order mark", "\xEF\xBB\xBF" + right},
+        {"with a carriage return", digits + "\r\n"},
+        {"followed by a NUL", digits + std::string(1, '\0') + "\n"},
+        {"followed by more text on the line", digits + " is this device\n"},
+        {"after a space", " " + right},
+        {"without a line feed", digits},
+        {"in capitals", Capitals(digits) + "\n"},
+    };
+    for (const auto& [form, text] : forms) {
+        SCOPED_TRACE(form);
+        folder.Write("device-id", text);
+        folder.Write("_device-id", text);
+        const CapturedLog log;
+        Launch();
+        EXPECT_EQ(Data().Coin(), 2000);
+        Quit();
+        EXPECT_EQ(folder.Read("device-id"), right);
+        EXPECT_EQ(folder.Read("_device-id"), right);
+        EXPECT_THAT(SetAside(), IsEmpty());
+        EXPECT_THAT(log.errors, IsEmpty());
+        EXPECT_THAT(log.warnings, IsEmpty());
+    }
+}
+
+/// An earlier version took capitals as they stand: a save scrambled with them opens, and they are kept.
+TEST_F(IdentifierTest, AKeyInCapitalsThatOpensTheSaveIsKeptAsItStands) {
+    PlayAndQuit();
+    const std::string plain = ReadPlain(SaveFile);
+    const std::string capitals = Capitals(DataFolder::NewIdentifier()) + "\n";
+    folder.Write("device-id", capitals);
+    folder.Write("_device-id", capitals);
+    WritePlain(SaveFile, plain);
+    std::filesystem::remove(folder.path / BackupFile);
+    const CapturedLog log;
+    Launch();
+    EXPECT_EQ(Data().Coin(), 2000);
+    Data().SetCoin(2002);
+    Quit();
+    EXPECT_EQ(folder.Read("device-id"), capitals);
+    EXPECT_EQ(folder.Read("_device-id"), capitals);
+    Launch();
+    EXPECT_EQ(Data().Coin(), 2002);
+    EXPECT_THAT(SetAside(), IsEmpty());
+    EXPECT_THAT(log.errors, IsEmpty());
 }
 
 TEST_F(IdentifierTest, WhereNeitherIdentifierOpensTheSaveTheLogSaysSo) {
