@@ -39,8 +39,9 @@ public:
     /// Writes what has changed at once, even inside an action: for a change whose other half is kept in
     /// another file, which must not reach the disk first. False when it is not on disk.
     bool SaveNow();
-    /// Whether everything the record holds is on disk. A write that did not go through is the data folder's
-    /// to try again, with the next write and once a second.
+    /// Whether everything the record holds is on disk, and everything else the data folder keeps, as the data
+    /// folder's one record says. A write that did not go through is the folder's to try again, with the next
+    /// write and once a second.
     bool IsSaved() const;
 
     /// While one lasts, changes stay in memory and the file is written once, as the outermost one ends, so

@@ -143,18 +143,25 @@ void SaveGameManager::SetAsideWhatNoKeyReads() {
     }
 }
 
-bool SaveGameManager::IsSaved() const { return mMandatory.IsSaved() && mOptional.IsSaved(); }
+bool SaveGameManager::IsSaved() const {
+    return !mMandatory.HasChanges() && !mOptional.HasChanges() &&
+           Folder().State().kind == DataFolder::SaveState::Kind::Saved;
+}
 
 std::string SaveGameManager::NoticeForPlayer() const {
     const std::string folder = ShortPathForPlayer(Folder().Path(), ShortPathLength);
     const DataFolder::SaveState state = Folder().State();
     switch (state.kind) {
         case DataFolder::SaveState::Kind::AnotherGamesFolder:
-            return fmt::format("Your progress is not being saved: {} now holds another saved game.", folder);
+            return fmt::format("Your progress is not being saved: {} now holds another game's files.",
+                               folder);
         case DataFolder::SaveState::Kind::Failing:
             return fmt::format("Your progress is not being saved: {} cannot be written, as {}.",
                                state.file.empty() ? folder : WhatItHolds(state.file) + " in " + folder,
                                WhyNotWritten(state.why));
+        case DataFolder::SaveState::Kind::Waiting:
+            return fmt::format("Your progress is not saved yet: {} waits to be written into {}.",
+                               state.file.empty() ? "it" : WhatItHolds(state.file), folder);
         case DataFolder::SaveState::Kind::Saved:
             break;
     }
@@ -170,9 +177,11 @@ std::string SaveGameManager::NoticeForPlayer() const {
 std::string SaveGameManager::TakeReminder() {
     switch (Folder().State().kind) {
         case DataFolder::SaveState::Kind::AnotherGamesFolder:
-            return "Your progress is not being saved: the game's folder now holds another saved game.";
+            return "Your progress is not being saved: the game's folder now holds another game's files.";
         case DataFolder::SaveState::Kind::Failing:
             return "Your progress is not being saved: the game's folder cannot be written.";
+        // What waits with nothing failed is on disk within a second: no level need start with it.
+        case DataFolder::SaveState::Kind::Waiting:
         case DataFolder::SaveState::Kind::Saved:
             break;
     }
@@ -199,8 +208,7 @@ void SaveGameManager::Group::Register(const std::string& key, ISaveData& data) {
 }
 
 bool SaveGameManager::Group::Save(bool keepBackup) {
-    if (std::ranges::none_of(entries, [](const Entry& entry) { return entry.data->DataChanged; }))
-        return !file.IsPending();
+    if (!HasChanges()) return !file.IsPending();
     LoadGameDictionary dictionary;
     for (const Entry& entry : entries) {
         dictionary.keys.push_back(entry.key);
@@ -234,9 +242,8 @@ bool SaveGameManager::Group::OpensWith(const std::string& identifier) const {
     return false;
 }
 
-bool SaveGameManager::Group::IsSaved() const {
-    return !file.IsPending() &&
-           std::ranges::none_of(entries, [](const Entry& entry) { return entry.data->DataChanged; });
+bool SaveGameManager::Group::HasChanges() const {
+    return std::ranges::any_of(entries, [](const Entry& entry) { return entry.data->DataChanged; });
 }
 
 std::string SaveGameManager::Group::HandOut(std::string_view plainText) const {

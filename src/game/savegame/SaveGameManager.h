@@ -32,7 +32,7 @@ public:
     /// its text from the main file, else from the backup, else an empty one.
     void Load(bool mandatory, bool optional, bool notifyLoaded);
 
-    /// Whether every registered object is on disk as it is now.
+    /// Whether every registered object is on disk as it is now, and everything else the data folder keeps.
     bool IsSaved() const;
     /// What the player must be told about the saved game: that progress is not being saved, or that the saved
     /// game could not be read and a new one began in this run. Empty while all is well.
@@ -57,7 +57,8 @@ private:
         bool Load();
         /// Whether the file or its backup unscrambles to a saved game with this identifier.
         bool OpensWith(const std::string& identifier) const;
-        bool IsSaved() const;
+        /// An object of the group holds what its file does not.
+        bool HasChanges() const;
         /// What is wrong with the text, or nothing when every object took its part.
         std::string HandOut(std::string_view plainText) const;
         void NotifyLoaded() const;

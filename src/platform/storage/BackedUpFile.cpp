@@ -18,12 +18,10 @@ bool BackedUpFile::Load(const std::function<std::string(std::string)>& decode) {
         std::optional<std::string> bytes = folder.Read(candidate);
         std::string problem = bytes ? decode(*bytes) : "it cannot be read";
         if (problem.empty()) {
-            if (candidate == name) {
-                folder.Remember(name, std::move(*bytes), KindOfWrite(true));
-            } else {
-                for (const std::string& file : unusable) folder.SetAside(file);
-                folder.Keep(name, std::move(*bytes), KindOfWrite(false));
-            }
+            for (const std::string& file : unusable) folder.SetAside(file);
+            // Both names are this game's from now on, whichever served.
+            folder.Remember(name, KindOfWrite(true));
+            if (candidate != name) folder.Keep(name, std::move(*bytes), KindOfWrite(false));
             if (!unusable.empty()) {
                 Log::Error("{} does not decode ({}) and is kept as *.unreadable; using its backup",
                            (folder.Path() / name).string(), problems[0]);

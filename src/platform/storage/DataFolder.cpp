@@ -42,18 +42,24 @@ std::error_code WriteAll(int descriptor, std::string_view bytes) {
 // Every file is reached through the descriptor of the folder as it was opened and locked, never by its path:
 // were the folder replaced between the check and the write, the write would land in the one this game holds.
 
-/// Only into a plain file: never through a link, and never into a pipe that would take the game's bytes.
-std::error_code WriteTemporary(int folder, const std::string& file, std::string_view bytes, bool sync) {
-    const int descriptor = ::openat(folder, file.c_str(),
-                                    O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+FileStamp StampOf(const struct stat& status) {
+    return {status.st_dev, status.st_ino, status.st_size,
+            static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
+}
+
+/// Only into a file made new: never through a link, and never into a pipe that would take the game's bytes.
+/// Its stamp is taken once the bytes are in.
+std::error_code WriteTemporary(int folder, const std::string& file, std::string_view bytes, bool sync,
+                               FileStamp& stamp) {
+    const int descriptor =
+        ::openat(folder, file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (descriptor < 0) return LastSystemError();
-    struct stat status {};
-    std::error_code error;
-    if (::fstat(descriptor, &status) != 0) error = LastSystemError();
-    if (!error && !S_ISREG(status.st_mode)) error = std::make_error_code(std::errc::invalid_argument);
-    if (!error) error = WriteAll(descriptor, bytes);
+    std::error_code error = WriteAll(descriptor, bytes);
     if (!error && sync && ::fsync(descriptor) != 0) error = LastSystemError();
+    struct stat status {};
+    if (!error && ::fstat(descriptor, &status) != 0) error = LastSystemError();
     if (::close(descriptor) != 0 && !error) error = LastSystemError();
+    if (!error) stamp = StampOf(status);
     return error;
 }
 
@@ -100,8 +106,10 @@ bool Occupied(int folder, const std::string& name, bool* plainFile = nullptr) {
     return true;
 }
 
-/// Reads into `bytes`, at most `limit` of them; what stands at the name must be a plain file.
-std::error_code ReadFile(int folder, const std::string& name, std::size_t limit, std::string& bytes) {
+/// Reads into `bytes`, at most `limit` of them; what stands at the name must be a plain file. `stamp`, if
+/// given, gets the file's.
+std::error_code ReadFile(int folder, const std::string& name, std::size_t limit, std::string& bytes,
+                         FileStamp* stamp = nullptr) {
     const int descriptor = ::openat(folder, name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) return LastSystemError();
     struct stat status {};
@@ -121,6 +129,7 @@ std::error_code ReadFile(int folder, const std::string& name, std::size_t limit,
         }
     }
     ::close(descriptor);
+    if (!error && stamp) *stamp = StampOf(status);
     return error;
 }
 
@@ -235,8 +244,67 @@ std::optional<std::string> DataFolder::Read(const std::string& name) const {
 DataFolder::Entry& DataFolder::EntryFor(const std::string& name, Kind kind) {
     const auto found = std::ranges::find(record, name, &Entry::name);
     Entry& entry = found != record.end() ? *found : record.emplace_back(Entry{.name = name, .kind = kind});
+    if (!kind.backupName.empty()) entry.backupName = kind.backupName;
     entry.kind = std::move(kind);
     return entry;
+}
+
+const DataFolder::Landed* DataFolder::LandedAt(const std::string& name) const {
+    const auto found = std::ranges::find(landed, name, &Landed::name);
+    return found == landed.end() ? nullptr : &*found;
+}
+
+const DataFolder::Entry* DataFolder::OwnerOf(const std::string& name) const {
+    const auto found = std::ranges::find_if(
+        record, [&](const Entry& entry) { return entry.name == name || entry.backupName == name; });
+    return found == record.end() ? nullptr : &*found;
+}
+
+void DataFolder::NoteLanded(const std::string& name, const std::string& owner, std::string bytes,
+                            FileStamp stamp) {
+    const auto found = std::ranges::find(landed, name, &Landed::name);
+    Landed& note = found != landed.end() ? *found : landed.emplace_back(Landed{.name = name});
+    note.owner = owner;
+    note.bytes = std::move(bytes);
+    note.stamp = stamp;
+}
+
+std::vector<std::string> DataFolder::KeptNames() const {
+    std::vector<std::string> names;
+    for (const Entry& entry : record) {
+        names.push_back(entry.name);
+        if (!entry.backupName.empty()) names.push_back(entry.backupName);
+    }
+    return names;
+}
+
+DataFolder::Verdict DataFolder::Judge(int folder, const std::string& name) {
+    struct stat status {};
+    if (::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? Verdict::Missing : Verdict::InTheWay;
+    if (!S_ISREG(status.st_mode)) return Verdict::InTheWay;
+    const Landed* note = LandedAt(name);
+    if (note && note->stamp == StampOf(status)) return Verdict::Ours;
+    const Entry* owner = OwnerOf(name);
+    std::string bytes;
+    FileStamp stamp;
+    if (!owner || ReadFile(folder, name, MaxFileBytes + 1, bytes, &stamp)) return Verdict::Foreign;
+    // A write that landed but reported a failure left what is pending; one before it, what the file or its
+    // backup held.
+    const bool ours = bytes == owner->bytes || std::ranges::any_of(landed, [&](const Landed& other) {
+                          return other.owner == owner->name && other.bytes == bytes;
+                      });
+    if (!ours) return Verdict::Foreign;
+    NoteLanded(name, owner->name, std::move(bytes), stamp);
+    return Verdict::Ours;
+}
+
+bool DataFolder::KeyOnDisk() const {
+    const std::string line = deviceId + "\n";
+    return !deviceId.empty() && std::ranges::any_of(record, [&](const Entry& entry) {
+        const Landed* note = LandedAt(entry.name);
+        return IsIdentifier(entry) && !entry.pending && note && note->bytes == line;
+    });
 }
 
 const DataFolder::Entry* DataFolder::Find(const std::string& name) const {
@@ -248,10 +316,16 @@ bool DataFolder::IsIdentifier(const Entry& entry) {
     return entry.name == DeviceIdFile || entry.name == DeviceIdCopy;
 }
 
-void DataFolder::Remember(const std::string& name, std::string bytes, Kind kind) {
+void DataFolder::Remember(const std::string& name, Kind kind) {
     Entry& entry = EntryFor(name, std::move(kind));
-    entry.onDisk = bytes;
-    entry.bytes = std::move(bytes);
+    for (const std::string& file : {entry.name, entry.backupName}) {
+        std::string bytes;
+        FileStamp stamp;
+        if (file.empty() || !Reachable() || ReadFile(Folder(), file, MaxFileBytes + 1, bytes, &stamp))
+            continue;
+        if (file == entry.name) entry.bytes = bytes;
+        NoteLanded(file, entry.name, std::move(bytes), stamp);
+    }
     entry.pending = false;
     entry.failure = {};
 }
@@ -272,19 +346,20 @@ bool DataFolder::IsPending(const std::string& name) const {
 
 DataFolder::SaveState DataFolder::State() const {
     if (anotherGamesFolder) return {.kind = SaveState::Kind::AnotherGamesFolder};
+    const Entry* oldestFailed = nullptr;
     const Entry* oldest = nullptr;
     int pending = 0;
     for (const Entry& entry : record) {
         if (!entry.pending) continue;
         ++pending;
-        if (entry.failure && (!oldest || entry.pendingSince < oldest->pendingSince)) oldest = &entry;
+        if (!oldest || entry.pendingSince < oldest->pendingSince) oldest = &entry;
+        if (entry.failure && (!oldestFailed || entry.pendingSince < oldestFailed->pendingSince))
+            oldestFailed = &entry;
     }
-    if (oldest) {
-        return {.kind = SaveState::Kind::Failing,
-                .why = oldest->failure,
-                .file = pending == 1 ? oldest->name : ""};
-    }
-    if (pending > 0 || launchCheck) return {.kind = SaveState::Kind::Failing, .why = launchCheck};
+    const std::string one = pending == 1 ? oldest->name : "";
+    if (oldestFailed) return {.kind = SaveState::Kind::Failing, .why = oldestFailed->failure, .file = one};
+    if (launchCheck) return {.kind = SaveState::Kind::Failing, .why = launchCheck};
+    if (oldest) return {.kind = SaveState::Kind::Waiting, .file = one};
     return {};
 }
 
@@ -302,14 +377,14 @@ void DataFolder::MarkAllPending() {
 void DataFolder::Tick(double realSeconds) {
     if (path.empty() || anotherGamesFolder || realSeconds < nextTick) return;
     nextTick = realSeconds + SecondsBetweenChecks;
-    WritePending();
+    if (ClaimEveryFile()) LandPending();
     // A folder mended in play shows it even when nothing waits to be written.
     if (launchCheck && !anotherGamesFolder && std::ranges::none_of(record, &Entry::pending))
         launchCheck = Reachable() ? TryWriting(Folder()) : Unreachable();
 }
 
 void DataFolder::Close() {
-    if (!path.empty()) WritePending();
+    if (!path.empty() && ClaimEveryFile()) LandPending();
 }
 
 void DataFolder::WritePending() {
@@ -324,11 +399,10 @@ void DataFolder::LandPending() {
     });
     for (const bool identifiers : {true, false}) {
         for (Entry& entry : record) {
+            if (anotherGamesFolder) return;
             if (!entry.pending || IsIdentifier(entry) != identifiers) continue;
-            // What no identifier on disk unscrambles, no later run could read.
-            const bool keyOnDisk = std::ranges::any_of(
-                record, [](const Entry& other) { return IsIdentifier(other) && !other.pending; });
-            if (entry.kind.scrambled && !keyOnDisk) continue;
+            // What the key on disk does not unscramble, no later run could read.
+            if (entry.kind.scrambled && !KeyOnDisk()) continue;
             Land(entry);
         }
     }
@@ -341,12 +415,13 @@ void DataFolder::Land(Entry& entry) {
             return;
         }
     }
-    const std::error_code error = WriteFile(entry.name, entry.bytes, entry.kind.backupName);
+    const std::error_code error = WriteFile(entry);
+    // Found to be another game's: that is said once, and is no failure of the disk.
+    if (anotherGamesFolder) return;
     LogFailure(entry.name, error);
     entry.failure = error;
     if (error) return;
     entry.pending = false;
-    entry.beforeThat = std::exchange(entry.onDisk, entry.bytes);
     // Once all is on disk again, the next failure is news, even if it is the same as the last one.
     if (std::ranges::none_of(record, &Entry::pending)) lastLoggedError = {};
     // Whatever went through shows that the folder takes writes.
@@ -354,20 +429,40 @@ void DataFolder::Land(Entry& entry) {
     if (afterWrite) afterWrite(std::string(entry.name));
 }
 
-std::error_code DataFolder::WriteFile(const std::string& name, std::string_view bytes,
-                                      const std::string& backupName) {
+std::error_code DataFolder::WriteFile(const Entry& entry) {
     if (!Reachable()) return Unreachable();
     const int folder = Folder();
+    const std::string& name = entry.name;
+    const std::string& backupName = entry.kind.backupName;
     const std::string temporary = name + ".new";
-    std::error_code error = WriteTemporary(folder, temporary, bytes, syncWrites);
-    if (error && ClearTheWay(temporary, error)) error = WriteTemporary(folder, temporary, bytes, syncWrites);
-    if (!error && !backupName.empty()) {
-        // Only a file of ours becomes the backup, and only over a file.
-        for (const std::string& file : {name, backupName}) {
-            bool plainFile = true;
-            if (Occupied(folder, file, &plainFile) && !plainFile) ClearTheWay(file, {});
+    FileStamp stamp;
+    std::error_code error = WriteTemporary(folder, temporary, entry.bytes, syncWrites, stamp);
+    if (error == std::errc::file_exists) {
+        // A plain file there is what a write that was killed left behind.
+        bool plainFile = false;
+        if (Occupied(folder, temporary, &plainFile) && plainFile) {
+            ::unlinkat(folder, temporary.c_str(), 0);
+        } else {
+            ClearTheWay(temporary, error);
         }
+        error = WriteTemporary(folder, temporary, entry.bytes, syncWrites, stamp);
+    }
+    // Right before the renames: only what still holds this game's bytes is replaced, and only a file of ours
+    // becomes the backup.
+    for (const std::string& file : {name, backupName}) {
+        if (error || file.empty()) continue;
+        const Verdict verdict = Judge(folder, file);
+        if (verdict == Verdict::InTheWay) ClearTheWay(file, {});
+        if (verdict == Verdict::Foreign) {
+            LeaveForFile(file);
+            error = std::make_error_code(std::errc::operation_canceled);
+        }
+    }
+    if (!error && !backupName.empty()) {
+        const Landed* previous = LandedAt(name);
+        const Landed kept = previous ? *previous : Landed{};
         error = RenameFile(folder, name, backupName);
+        if (!error && previous) NoteLanded(backupName, name, kept.bytes, kept.stamp);
         // The first write of a file has nothing to keep.
         if (error == std::errc::no_such_file_or_directory) error = {};
     }
@@ -379,6 +474,7 @@ std::error_code DataFolder::WriteFile(const std::string& name, std::string_view 
         ::unlinkat(folder, temporary.c_str(), 0);
         return error;
     }
+    NoteLanded(name, name, entry.bytes, stamp);
     if (!syncWrites) return {};
     // The new content is in the file now; a folder that cannot be synced only leaves it less sure to
     // outlast a power cut, and writing it again would not change that.
@@ -426,16 +522,36 @@ bool DataFolder::Claim() {
         case FolderLock::Check::Same:
             break;
     }
+    if (!Reachable()) return true;
     // A folder that lost its identifier was emptied, or its keys taken: nothing in it can be trusted to be
     // there still.
-    const auto lost = std::ranges::find_if(record, [this](const Entry& entry) {
-        return IsIdentifier(entry) && !entry.pending && !Occupied(Folder(), entry.name);
-    });
-    if (lost != record.end()) {
+    const Entry* lost = nullptr;
+    for (const Entry& entry : record) {
+        if (!IsIdentifier(entry)) continue;
+        const Verdict verdict = Judge(Folder(), entry.name);
+        if (verdict == Verdict::Foreign) return LeaveForFile(entry.name);
+        if (verdict == Verdict::Missing && !entry.pending && !lost) lost = &entry;
+    }
+    if (lost) {
         Log::Warning("{} was deleted; everything the game keeps is written into its folder again",
                      (path / lost->name).string());
         MarkAllPending();
         LandPending();
+    }
+    return !anotherGamesFolder;
+}
+
+bool DataFolder::ClaimEveryFile() {
+    if (!Claim()) return false;
+    if (!Reachable()) return true;
+    for (Entry& entry : record) {
+        if (IsIdentifier(entry)) continue;
+        const Verdict verdict = Judge(Folder(), entry.name);
+        if (verdict == Verdict::Foreign) return LeaveForFile(entry.name);
+        if (verdict == Verdict::Missing && !entry.pending) {
+            Log::Warning("{} was deleted; it is written again", (path / entry.name).string());
+            MarkPending(entry);
+        }
     }
     return true;
 }
@@ -444,43 +560,45 @@ bool DataFolder::TakeBack() {
     std::error_code error;
     const bool gone = !fs::is_directory(path, error);
     if (gone) fs::create_directories(path, error);
+    const int candidate = error ? -1 : ::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     // The write that follows fails, and says why.
-    if (error) return true;
+    if (candidate < 0) return true;
+    // Judged before it is locked, so that another game's folder is left without a trace.
+    bool lacking = false;
+    for (const std::string& name : KeptNames()) {
+        const Verdict verdict = Judge(candidate, name);
+        if (verdict == Verdict::Foreign) {
+            ::close(candidate);
+            return LeaveForFile(name);
+        }
+        lacking = lacking || verdict == Verdict::Missing;
+    }
     try {
-        lock = FolderLock(path);
+        lock = FolderLock(candidate, path);
     } catch (const std::runtime_error& taken) {
         lock = {};
         return LeaveToAnotherGame(taken.what());
     }
-    if (!HoldsOnlyWhatThisGameWrote()) {
-        // Another game may want it back.
-        lock = {};
-        return LeaveToAnotherGame(fmt::format(
-            "the data folder {} now holds a saved game that this game did not write", path.string()));
+    // A byte-identical copy lacks nothing, and is taken without a word.
+    if (lacking) {
+        Log::Warning("The data folder {} was {}; whatever it lacks is written into it again", path.string(),
+                     gone ? "gone and is made again" : "replaced");
     }
-    Log::Warning("The data folder {} was {}; everything the game keeps is written into it again",
-                 path.string(), gone ? "gone and is made again" : "replaced");
-    MarkAllPending();
+    for (Entry& entry : record)
+        if (Judge(Folder(), entry.name) == Verdict::Missing) MarkPending(entry);
     LandPending();
-    return true;
-}
-
-bool DataFolder::HoldsOnlyWhatThisGameWrote() const {
-    for (const Entry& entry : record) {
-        for (const std::string& name : {entry.name, entry.kind.backupName}) {
-            if (name.empty() || !Occupied(Folder(), name)) continue;
-            const std::optional<std::string> bytes = Read(name);
-            if (!bytes || (*bytes != entry.bytes && *bytes != entry.onDisk && *bytes != entry.beforeThat))
-                return false;
-        }
-    }
-    return true;
+    return !anotherGamesFolder;
 }
 
 bool DataFolder::LeaveToAnotherGame(const std::string& why) {
     anotherGamesFolder = true;
     Log::Error("Nothing more is saved in this run: {}", why);
     return false;
+}
+
+bool DataFolder::LeaveForFile(const std::string& name) {
+    return LeaveToAnotherGame(
+        fmt::format("{} holds what this game did not write there", (path / name).string()));
 }
 
 // The identifier.
@@ -501,14 +619,14 @@ std::string DataFolder::NewIdentifier() {
 void DataFolder::AdoptIdentifier(const std::string& identifier) {
     deviceId = identifier;
     for (const IdentifierFile& file : ReadIdentifierFiles()) {
-        if (file.inOwnForm && file.candidates.front() == identifier) {
-            Remember(file.name, identifier + "\n");
-            continue;
-        }
         // Another identifier, or a damaged one, may yet be the key to files set aside: it is kept too. The
-        // same identifier in another form is only written again.
-        if (file.holdsSomething && !file.Holds(identifier)) SetAside(file.name);
-        Keep(file.name, identifier + "\n");
+        // same identifier in another form, or a blank file, is this game's to write again.
+        if (file.holdsSomething && !file.Holds(identifier)) {
+            SetAside(file.name);
+        } else {
+            Remember(file.name);
+        }
+        if (!file.inOwnForm || file.candidates.front() != identifier) Keep(file.name, identifier + "\n");
     }
 }
 

@@ -1,6 +1,8 @@
 /// The folder that holds everything the game keeps between runs, with the one record of what is on disk.
 #pragma once
 
+#include <sys/types.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -16,6 +18,17 @@
 
 namespace ragtag {
 
+/// The look of a file that tells, without reading it, that its bytes have not changed since: the same file,
+/// the same size, and the same time of the last change of its bytes. Permissions and the time of a change of
+/// anything else are left out, since they change no byte.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    std::int64_t modifiedNanoseconds = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
 /// How the data folder writes a file that it keeps.
 struct KeptFileKind {
     /// The previous content takes this name, once the new one is safely on disk. Empty keeps none.
@@ -28,7 +41,9 @@ struct KeptFileKind {
 ///
 /// For each file it keeps, the folder holds the bytes that should be on disk; a file whose latest bytes are
 /// not there yet is pending, and is written again with every later write, once a second and as the game
-/// quits, until they are. Whatever asks whether progress is saved asks `State`.
+/// quits, until they are. For each name it keeps, the file and its backup, it also holds what this game last
+/// loaded or wrote there, and replaces only a file that still holds that: whatever else stands there is
+/// another game's. Whatever asks whether progress is saved asks `State`.
 class DataFolder {
 public:
     static constexpr char DeviceIdFile[] = "device-id";
@@ -38,11 +53,13 @@ public:
 
     /// Whether everything kept is on disk, and if not, why.
     struct SaveState {
-        enum class Kind { Saved, Failing, AnotherGamesFolder };
+        /// Waiting: something is pending, and no write of it has failed yet.
+        enum class Kind { Saved, Waiting, Failing, AnotherGamesFolder };
         Kind kind = Kind::Saved;
-        /// While failing: why the oldest pending write failed.
+        /// While failing: why the oldest pending write that failed did.
         std::error_code why{};
-        /// While failing: the one file that is pending, or empty when several are, or the folder itself.
+        /// While failing or waiting: the one file that is pending, or empty when several are, or the folder
+        /// itself.
         std::string file{};
     };
 
@@ -82,8 +99,8 @@ public:
     /// The whole file. A missing one is no error.
     std::optional<std::string> Read(const std::string& name) const;
 
-    /// Notes that the file holds these bytes, as loading found them.
-    void Remember(const std::string& name, std::string bytes, Kind kind = {});
+    /// Notes what the file and its backup hold now, as loading found them: this game's own bytes.
+    void Remember(const std::string& name, Kind kind = {});
     /// From now on the file is to hold these bytes. They are written at once, after every other pending file
     /// and the identifier first; false while they are not on disk. A kill or a full disk at any moment leaves
     /// the old or the new content.
@@ -126,18 +143,38 @@ private:
         Kind kind;
         /// What the file is to hold.
         std::string bytes{};
-        /// What it held after the latest write that landed, and after the one before: what this game may
-        /// find there, in the file or in its backup.
-        std::string onDisk{};
-        std::string beforeThat{};
+        /// The backup's name, once the file has had one: still a name of the file's after a write that
+        /// makes no backup.
+        std::string backupName{};
         bool pending = false;
         /// Orders pending files by when they became pending.
         std::uint64_t pendingSince = 0;
         std::error_code failure{};
     };
 
+    /// What a name of the folder held when this game last loaded or wrote it.
+    struct Landed {
+        std::string name;
+        /// The kept file whose name or backup name it is.
+        std::string owner;
+        std::string bytes;
+        FileStamp stamp;
+    };
+    /// What stands at a kept name now, against what this game put there.
+    enum class Verdict { Ours, Missing, InTheWay, Foreign };
+
     Entry& EntryFor(const std::string& name, Kind kind);
     const Entry* Find(const std::string& name) const;
+    const Landed* LandedAt(const std::string& name) const;
+    const Entry* OwnerOf(const std::string& name) const;
+    void NoteLanded(const std::string& name, const std::string& owner, std::string bytes, FileStamp stamp);
+    /// The names that this game keeps: each kept file, and each backup that it has loaded or written.
+    std::vector<std::string> KeptNames() const;
+    /// Rule by content: ours while the name holds what it last loaded or wrote under the file's names, or
+    /// what is pending for it. A changed stamp alone costs a read, and is noted when the bytes are ours.
+    Verdict Judge(int folder, const std::string& name);
+    /// Whether an identifier file holds, byte for byte, the key in use.
+    bool KeyOnDisk() const;
     static bool IsIdentifier(const Entry& entry);
     void MarkPending(Entry& entry);
     void MarkAllPending();
@@ -145,7 +182,7 @@ private:
     void WritePending();
     void LandPending();
     void Land(Entry& entry);
-    std::error_code WriteFile(const std::string& name, std::string_view bytes, const std::string& backupName);
+    std::error_code WriteFile(const Entry& entry);
     /// Whatever stands at a name that the next step needs, and is not a file of ours, is kept aside.
     bool ClearTheWay(const std::string& name, std::error_code error);
     /// Renames to *.unreadable, without a claim: for use inside a write, which has made one.
@@ -157,13 +194,15 @@ private:
     /// Why a write cannot reach the folder while it is not.
     std::error_code Unreachable() const;
 
-    /// Before every change: the folder at `path` is the one this game holds, whole. One that was deleted is
-    /// made again, and one that was deleted, emptied or replaced by one that holds only what this game wrote
-    /// gets back everything kept. False once the folder is another game's.
+    /// Before every change: the folder at `path` is the one this game holds, and its identifier files hold
+    /// the key. One that was deleted is made again, and one that holds only what this game wrote, an empty
+    /// one included, is taken and gets back whatever it lacks. False once the folder is another game's.
     bool Claim();
     bool TakeBack();
-    bool HoldsOnlyWhatThisGameWrote() const;
+    /// Once a second and at quit: every kept file is still there, or is written again.
+    bool ClaimEveryFile();
     bool LeaveToAnotherGame(const std::string& why);
+    bool LeaveForFile(const std::string& name);
 
     /// A full or read-only disk fails every write alike: each failure is logged once, until everything kept
     /// is on disk again.
@@ -175,6 +214,8 @@ private:
     std::string deviceId;
     /// The record: each kept file, in the order in which it was first kept.
     std::vector<Entry> record;
+    /// Each kept name that this game has loaded or written.
+    std::vector<Landed> landed;
     std::uint64_t pendings = 0;
     /// Files that could not be used and could not be moved aside yet, with why.
     struct Blocked {

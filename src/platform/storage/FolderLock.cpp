@@ -32,10 +32,12 @@ void Close(int& descriptor) {
 
 }  // namespace
 
-FolderLock::FolderLock(const std::filesystem::path& folder) {
-    if (folder.empty()) return;
+FolderLock::FolderLock(const std::filesystem::path& folder)
     // Opened once: everything below, and every file of the game, is reached through this one.
-    pathDescriptor = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    : FolderLock(folder.empty() ? -1 : ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC), folder) {}
+
+FolderLock::FolderLock(int descriptor, const std::filesystem::path& folder) : pathDescriptor(descriptor) {
+    if (folder.empty()) return;
     if (pathDescriptor < 0) {
         openError = {errno, std::generic_category()};
         return;

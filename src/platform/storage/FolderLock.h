@@ -25,6 +25,8 @@ public:
     /// Throws `std::runtime_error` with a line for the player while another game holds either lock. A lock
     /// that cannot be taken for any other reason is done without.
     explicit FolderLock(const std::filesystem::path& folder);
+    /// The same, for the folder as it was opened already: a descriptor opened with O_PATH, which this takes.
+    FolderLock(int pathDescriptor, const std::filesystem::path& folder);
     FolderLock(FolderLock&& other) noexcept;
     FolderLock& operator=(FolderLock&& other) noexcept;
     ~FolderLock();
