@@ -12,6 +12,7 @@
 #include "TestLog.h"
 #include "platform/cloud/AnalyticsFile.h"
 #include "platform/net/Url.h"
+#include "support/FileSizeLimit.h"
 #include "support/Mutation.h"
 #include "support/TemporaryFolder.h"
 
@@ -178,6 +179,35 @@ TEST(DataFolderSync, AFolderSyncThatFailsAfterTheRenameIsNoFailedWrite) {
         EXPECT_EQ(data.State().kind, DataFolder::SaveState::Kind::Saved);
         EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("Cannot sync the data folder")));
         EXPECT_THAT(log.errors, IsEmpty());
+    }
+}
+
+/// What no key on disk unscrambles, no later run could read: a scrambled file waits for a file that holds its
+/// key byte for byte, and a file of that name that holds the key in another form does not count.
+TEST(DataFolderKey, NoScrambledFileIsWrittenBeforeItsKeyIsOnDisk) {
+    using Kind = DataFolder::SaveState::Kind;
+    const std::string key = DataFolder::NewIdentifier();
+    for (const std::string& found : {std::string(), key + "\r\n"}) {
+        SCOPED_TRACE(found.empty() ? "no identifier file" : "the key in another form");
+        const TemporaryFolder folder;
+        if (!found.empty()) folder.Write("device-id", found), folder.Write("_device-id", found);
+        DataFolder data(folder.path, false);
+        EXPECT_FALSE(data.Keep("save", "scrambled", {.scrambled = true}));
+        EXPECT_EQ(data.State().kind, Kind::Waiting) << "nothing failed";
+        EXPECT_EQ(data.State().file, "save");
+        {
+            // Small enough to fail an identifier, and large enough for the scrambled file.
+            const FileSizeLimit small(20);
+            const CapturedLog log;
+            data.AdoptIdentifier(key);
+            data.Tick(10);
+            EXPECT_FALSE(std::filesystem::exists(folder.path / "save"));
+            EXPECT_EQ(data.State().kind, Kind::Failing);
+        }
+        data.Tick(20);
+        EXPECT_EQ(folder.Read("save"), "scrambled");
+        EXPECT_EQ(folder.Read("device-id"), key + "\n");
+        EXPECT_EQ(data.State().kind, Kind::Saved);
     }
 }
 
