@@ -347,6 +347,24 @@ TEST(FolderLock, NoGameWritesOverASaveThatAnotherGameWrote) {
     }
 }
 
+TEST(FolderLock, ALinkToAnotherGamesFolderGetsNoTraceOfThisGame) {
+    const TemporaryFolder folder, theirs;
+    theirs.Write("save", "theirs");
+    DataFolder game(folder.path, false);
+    game.AdoptIdentifier(DataFolder::NewIdentifier());
+    ASSERT_TRUE(game.Keep("save", "1", {.backupName = "_save"}));
+    std::filesystem::remove_all(folder.path);
+    std::filesystem::create_directory_symlink(theirs.path, folder.path);
+    const CapturedLog log;
+    EXPECT_FALSE(game.Keep("save", "2", {.backupName = "_save"}));
+    game.Close();
+    EXPECT_THAT(theirs.Names(), ElementsAre("save"));
+    EXPECT_FALSE(std::filesystem::exists(theirs.path / "lock")) << "not even a lock";
+    EXPECT_EQ(theirs.Read("save"), "theirs");
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("save holds what this game did not write there")));
+    std::filesystem::remove(folder.path);
+}
+
 /// Were the folder replaced between the check that opens a write and the write itself, what the write puts
 /// down goes into the folder that the game holds, never into the one that took its place.
 TEST(FolderLock, AFolderReplacedInTheMiddleOfAWriteGetsNothingOfIt) {
