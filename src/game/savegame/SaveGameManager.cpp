@@ -153,8 +153,8 @@ std::string SaveGameManager::NoticeForPlayer() const {
     const DataFolder::SaveState state = Folder().State();
     switch (state.kind) {
         case DataFolder::SaveState::Kind::AnotherGamesFolder:
-            return fmt::format("Your progress is not being saved: {} now holds another game's files.",
-                               folder);
+            return fmt::format(
+                "Your progress is not being saved: {} now holds files that this game did not write.", folder);
         case DataFolder::SaveState::Kind::Failing:
             return fmt::format("Your progress is not being saved: {} cannot be written, as {}.",
                                state.file.empty() ? folder : WhatItHolds(state.file) + " in " + folder,
@@ -177,7 +177,8 @@ std::string SaveGameManager::NoticeForPlayer() const {
 std::string SaveGameManager::TakeReminder() {
     switch (Folder().State().kind) {
         case DataFolder::SaveState::Kind::AnotherGamesFolder:
-            return "Your progress is not being saved: the game's folder now holds another game's files.";
+            return "Your progress is not being saved: the game's folder now holds files that this game did "
+                   "not write.";
         case DataFolder::SaveState::Kind::Failing:
             return "Your progress is not being saved: the game's folder cannot be written.";
         // What waits with nothing failed is on disk within a second: no level need start with it.

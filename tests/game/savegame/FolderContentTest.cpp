@@ -154,9 +154,10 @@ TEST_F(FolderContentTest, WhatAnotherGamePutIntoTheFolderStaysAsItIs) {
         const auto foreign = Contents(happening.changed);
         const CapturedLog log;
         Change(3000, 6);
-        EXPECT_EQ(SaveGameManager::I().NoticeForPlayer(),
-                  fmt::format("Your progress is not being saved: {} now holds another game's files.",
-                              folder.path.string()));
+        EXPECT_EQ(
+            SaveGameManager::I().NoticeForPlayer(),
+            fmt::format("Your progress is not being saved: {} now holds files that this game did not write.",
+                        folder.path.string()));
         EXPECT_FALSE(Data().IsSaved());
         Quit();
         EXPECT_EQ(Contents(happening.changed), foreign);
