@@ -58,10 +58,12 @@ TEST_F(PendingWritesTest, AWriteThatFailedOnceIsTriedAgainWithinASecondWithoutAn
                 fmt::format(
                     "Your progress is not being saved: {} in {} cannot be written, as the disk is full.",
                     failing.shownAs, folder.path.string()));
+            EXPECT_FALSE(Data().IsSaved()) << "the one record answers every caller";
         }
         Run(1.1f);
         EXPECT_TRUE(failing.isOnDisk());
         EXPECT_EQ(SaveGameManager::I().NoticeForPlayer(), "");
+        EXPECT_TRUE(Data().IsSaved());
         Quit();
         std::filesystem::remove_all(folder.path);
     }
