@@ -289,9 +289,10 @@ DataFolder::Verdict DataFolder::Judge(int folder, const std::string& name) {
     std::string bytes;
     FileStamp stamp;
     if (!owner || ReadFile(folder, name, MaxFileBytes + 1, bytes, &stamp)) return Verdict::Foreign;
-    // A write that landed but reported a failure left what is pending; one before it, what the file or its
-    // backup held.
-    const bool ours = bytes == owner->bytes || std::ranges::any_of(landed, [&](const Landed& other) {
+    // A write that landed but reported a failure left what is pending, or what was pending then; one before
+    // it, what the file or its backup held.
+    const bool ours = bytes == owner->bytes || (!owner->unconfirmed.empty() && bytes == owner->unconfirmed) ||
+                      std::ranges::any_of(landed, [&](const Landed& other) {
                           return other.owner == owner->name && other.bytes == bytes;
                       });
     if (!ours) return Verdict::Foreign;
@@ -429,7 +430,7 @@ void DataFolder::Land(Entry& entry) {
     if (afterWrite) afterWrite(std::string(entry.name));
 }
 
-std::error_code DataFolder::WriteFile(const Entry& entry) {
+std::error_code DataFolder::WriteFile(Entry& entry) {
     if (!Reachable()) return Unreachable();
     const int folder = Folder();
     const std::string& name = entry.name;
@@ -469,12 +470,14 @@ std::error_code DataFolder::WriteFile(const Entry& entry) {
     if (!error) {
         error = RenameFile(folder, temporary, name);
         if (error && ClearTheWay(name, error)) error = RenameFile(folder, temporary, name);
+        if (error) entry.unconfirmed = entry.bytes;
     }
     if (error) {
         ::unlinkat(folder, temporary.c_str(), 0);
         return error;
     }
     NoteLanded(name, name, entry.bytes, stamp);
+    entry.unconfirmed.clear();
     if (!syncWrites) return {};
     // The new content is in the file now; a folder that cannot be synced only leaves it less sure to
     // outlast a power cut, and writing it again would not change that.

@@ -146,6 +146,9 @@ private:
         /// The backup's name, once the file has had one: still a name of the file's after a write that
         /// makes no backup.
         std::string backupName{};
+        /// What a rename that reported a failure may have put in place all the same, as a network folder's
+        /// may: until a later write lands, the file may hold it.
+        std::string unconfirmed{};
         bool pending = false;
         /// Orders pending files by when they became pending.
         std::uint64_t pendingSince = 0;
@@ -182,7 +185,7 @@ private:
     void WritePending();
     void LandPending();
     void Land(Entry& entry);
-    std::error_code WriteFile(const Entry& entry);
+    std::error_code WriteFile(Entry& entry);
     /// Whatever stands at a name that the next step needs, and is not a file of ours, is kept aside.
     bool ClearTheWay(const std::string& name, std::error_code error);
     /// Renames to *.unreadable, without a claim: for use inside a write, which has made one.
