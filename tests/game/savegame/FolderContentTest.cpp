@@ -68,6 +68,17 @@ TEST_F(FolderContentTest, WhatLeavesTheBytesAloneChangesNothing) {
              });
          }},
         {"the same bytes written in place", [&] { EachFile(WriteInPlace); }},
+        {"copied over themselves with their times, as cp -a does",
+         [&] {
+             EachFile([](const fs::path& file, const std::string&) {
+                 const fs::path copy = file.string() + ".copy";
+                 fs::copy_file(file, copy);
+                 const auto time = fs::last_write_time(file);
+                 fs::copy_file(copy, file, fs::copy_options::overwrite_existing);
+                 fs::last_write_time(file, time);
+                 fs::remove(copy);
+             });
+         }},
         {"the same bytes in a new file",
          [&] {
              EachFile([](const fs::path& file, const std::string& bytes) {
