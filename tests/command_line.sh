@@ -76,4 +76,16 @@ dir=played expect 1 "ragtag: $in_use"
 kill -TERM "$game"
 wait "$game" || { echo "SIGTERM gave $?"; failed=1; }
 
+# A hang-up, as when the terminal that started the game closes, quits as SIGTERM does: the last write lands.
+# Here it is the quit's own, which gives back what was taken from the folder while the game stood still.
+SDL_VIDEODRIVER=offscreen "$ragtag" --data-dir hung --size 640x360 --offline &
+game=$!
+while [[ ! -f hung/preferences.json ]] && kill -0 "$game" 2>/dev/null; do sleep 0.1; done
+kill -STOP "$game"
+rm -rf hung/*
+kill -HUP "$game"
+kill -CONT "$game"
+wait "$game" || { echo "SIGHUP gave $?"; failed=1; }
+[[ -f hung/preferences.json ]] || { echo "SIGHUP lost the last write"; failed=1; }
+
 exit $failed
