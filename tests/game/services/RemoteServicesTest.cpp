@@ -129,6 +129,25 @@ TEST_F(RemoteTest, ARecordThatTheGameCouldNotUseIsIgnored) {
     }
 }
 
+TEST_F(RemoteTest, WhatTheServerSentIsLoggedWithItsControlCharactersEscaped) {
+    const std::string hostile = "\x1b]0;owned\x07\x1b[2J\r\nerror: forged\xc2\x9b";
+    Serve({{hostile, 5}, {"PowerIngame", hostile}});
+    const CapturedLog log;
+    LaunchAndFetch();
+    // A record's text loses its carriage returns before it is read.
+    const std::string escaped = "\\x1b]0;owned\\x07\\x1b[2J\\r\\nerror: forged\\xc2\\x9b";
+    EXPECT_THAT(log.errors, UnorderedElementsAre(HasSubstr("The remote value of " + escaped + " is ignored"),
+                                                 HasSubstr("The remote value of PowerIngame is ignored")));
+    EXPECT_THAT(log.infos,
+                Contains(EndsWith("PowerIngame: \\x1b]0;owned\\x07\\x1b[2J\\nerror: forged\\xc2\\x9b")));
+    for (const auto* lines : {&log.infos, &log.warnings, &log.errors}) {
+        for (const std::string& line : *lines) {
+            EXPECT_FALSE(std::ranges::any_of(line, [](unsigned char c) { return c < ' ' || c >= 0x7f; }))
+                << line;
+        }
+    }
+}
+
 TEST_F(RemoteTest, AFailedFetchLeavesTheDefaults) {
     Serve({{"PersonalConfig", R"({"TimeResetPersonal": 77})"}});
     server.files.Write("page", "<html>");
