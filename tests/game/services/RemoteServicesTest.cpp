@@ -12,6 +12,7 @@
 #include "game/services/promotion/MoregameManager.h"
 #include "game/services/remote/RecordSources.h"
 #include "game/services/remote/RemoteConfigManager.h"
+#include "platform/net/CurlHttpClient.h"
 #include "support/Mutation.h"
 #include "support/ServicesTest.h"
 
@@ -178,6 +179,26 @@ TEST_F(RemoteTest, AServerThatNeverAnswersHoldsUpNeitherPlayNorQuitting) {
     Quit();
 }
 
+TEST_F(RemoteTest, AGivenUpTransferStopsTheWorkOnItsAnswer) {
+    settings.remoteConfigUrl.clear();
+    Launch();
+    server.files.Write("picture", "bytes");
+    std::atomic<bool> started = false, stopped = false;
+    auto transfer =
+        Platform::Current().http->Get({server.Url("picture"), 100, std::chrono::seconds(5),
+                                       [&](const HttpResponse&, const std::stop_token& stop) {
+                                           started = true;
+                                           // Like a decoder that looks between rows: long enough to fail the
+                                           // test, were it never asked.
+                                           for (int tick = 0; tick < 10'000 && !stop.stop_requested(); ++tick)
+                                               std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                                           stopped = stop.stop_requested();
+                                       }});
+    RunUntil([&] { return started.load(); });
+    transfer.reset();
+    EXPECT_TRUE(stopped);
+}
+
 TEST_F(RemoteTest, MangledRecordsNeverLeaveOneThatCannotBeUsed) {
     settings.remoteConfigUrl.clear();
     Launch();
@@ -277,6 +298,28 @@ TEST_F(PromotionTest, TheFeaturedGameIsOneThatThePlayerLacks) {
         LaunchWith(feed);
         EXPECT_EQ(Show(true), expected);
     }
+}
+
+TEST_F(PromotionTest, ThePictureIsDecodedNoFurtherOnceItsTransferIsGivenUp) {
+    // The real client, whose answers are worked on as though the game were quitting meanwhile.
+    struct QuittingHttp : HttpClient {
+        std::unique_ptr<HttpTransfer> Get(HttpRequest request) override {
+            if (request.digest) {
+                request.digest = [digest = std::move(request.digest)](const HttpResponse& answer,
+                                                                      const std::stop_token&) {
+                    std::stop_source quitting;
+                    quitting.request_stop();
+                    digest(answer, quitting.get_token());
+                };
+            }
+            return real.Get(std::move(request));
+        }
+        CurlHttpClient real;
+    };
+    Serve({{"moregameInfor", ToJson(MoregameInfors{{Game("racer")}})}});
+    Launch([](Platform& platform) { Platform::Replace<QuittingHttp>(platform.http); });
+    RunUntil([this] { return MoregameManager::Instance().HasPicture() || !log.errors.empty(); });
+    EXPECT_FALSE(MoregameManager::Instance().HasPicture());
 }
 
 TEST_F(PromotionTest, UnsafeLinksAndPicturesAreRefused) {
