@@ -117,6 +117,8 @@ bool DecodePng(std::string_view bytes, int longestSide, const std::stop_token& s
     return ReadPng(reader.png, reader.info, bytes, progress);
 }
 
+constexpr int MaxJpegScans = 100;
+
 struct JpegErrors {
     jpeg_error_mgr manager;  // first, since the library hands back a pointer to it
     std::jmp_buf stop;
@@ -145,8 +147,12 @@ struct JpegReader {
     ~JpegReader() { jpeg_destroy_decompress(&info); }
 
     // Asked between rows, and between those of each scan that a progressive picture reads before its first.
+    // Each scan goes over every pixel again, and encoders make a dozen at most: a file of hundreds of tiny
+    // ones would cost hundreds of times its pixels.
     static void GiveUpWhenAsked(j_common_ptr info) {
-        if (static_cast<JpegReader*>(info->client_data)->stop.stop_requested()) StopJpeg(info);
+        const bool tooManyScans = reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > MaxJpegScans;
+        if (static_cast<JpegReader*>(info->client_data)->stop.stop_requested() || tooManyScans)
+            StopJpeg(info);
     }
 
     const std::stop_token& stop;

@@ -349,6 +349,51 @@ std::string Jpeg(int width, int height, std::uint32_t left, std::uint32_t right,
     return jpeg;
 }
 
+/// A grey JPEG of 16 by 16 pixels in the few progressive scans that encoders make, or in the most that a
+/// valid one can have: each coefficient in a scan of its own, then refined a bit at a time.
+std::string ProgressiveJpeg(bool mostScans) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &bytes, &size);
+    info.image_width = info.image_height = 16;
+    info.input_components = 1;
+    info.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&info);
+    std::vector<jpeg_scan_info> script;
+    constexpr int Coarsest = 10;
+    for (int coefficient = 0; coefficient < DCTSIZE2; ++coefficient) {
+        script.push_back({1, {0}, coefficient, coefficient, 0, Coarsest});
+        for (int bit = Coarsest; bit > 0; --bit)
+            script.push_back({1, {0}, coefficient, coefficient, bit, bit - 1});
+    }
+    if (mostScans) {
+        info.scan_info = script.data();
+        info.num_scans = static_cast<int>(script.size());
+    } else {
+        jpeg_simple_progression(&info);
+    }
+    jpeg_start_compress(&info, TRUE);
+    std::vector<unsigned char> row(16, 0x80);
+    for (JSAMPROW rows[] = {row.data()}; info.next_scanline < info.image_height;)
+        jpeg_write_scanlines(&info, rows, 1);
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::string jpeg(reinterpret_cast<const char*>(bytes), size);
+    std::free(bytes);
+    return jpeg;
+}
+
+TEST_F(DrawingTest, AJpegOfHundredsOfScansIsRefused) {
+    EXPECT_TRUE(DecodePicture(ProgressiveJpeg(false)));
+    const std::string mostScans = ProgressiveJpeg(true);
+    EXPECT_GT(std::count(mostScans.begin(), mostScans.end(), '\xda'), 700);
+    EXPECT_FALSE(DecodePicture(mostScans));
+}
+
 /// Two pixels, red and half-transparent green, as RGBA rows or through a palette.
 std::string TwoPixelPng(bool palette, bool interlaced = false) {
     if (palette) {
