@@ -13,8 +13,9 @@
 #include <stb_image_write.h>
 
 // Both libraries report an error by a jump back to the function that set it up, past their own frames and
-// the callbacks here. Each function below that sets up such a jump holds nothing that has a destructor, and
-// reads nothing after the jump that it changed before it: what lives longer belongs to its caller.
+// the callbacks here. Each function below that sets up such a jump, and each callback that it may jump past,
+// holds nothing that has a destructor, and reads nothing after the jump that it changed before it: what
+// lives longer belongs to its caller.
 
 namespace ragtag {
 namespace {
