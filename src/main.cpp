@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <random>
+#include <utility>
 
 #include "content/Content.h"
 #include "engine/Application.h"
@@ -19,7 +20,8 @@ constexpr int UsageError = 2;
 
 struct Options {
     WindowSettings window;
-    PlatformSettings platform{.dataFolder = DataFolder::Standard()};
+    /// Empty until the command line is read, since the standard one may not exist.
+    PlatformSettings platform;
 };
 
 void ReadSize(const std::string& text, WindowSettings& window) {
@@ -49,7 +51,9 @@ void DescribeOptions(CLI::App& commandLine, Options& options) {
     commandLine.add_flag("--offline", options.platform.offline, "Behave as a device without a connection");
 }
 
-void Play(const Options& options) {
+void Play(Options options) {
+    // Only now, so that a game given --data-dir never asks where the home folder is.
+    if (options.platform.dataFolder.empty()) options.platform.dataFolder = DataFolder::Standard();
     Application application(std::random_device{}());
     // First, so that a game whose data folder is taken never opens a window.
     Platform::Current().Launch(options.platform);
@@ -73,7 +77,7 @@ int main(int argc, char** argv) {
         } catch (const CLI::Success& helpOrVersion) {
             return commandLine.exit(helpOrVersion);
         }
-        ragtag::Play(options);
+        ragtag::Play(std::move(options));
         return 0;
     } catch (const CLI::ParseError& error) {
         std::fprintf(stderr, "ragtag: %s (see --help)\n", error.what());

@@ -32,6 +32,20 @@ if [[ $code != 2 || $output != *"an empty name is no folder"* ]]; then
     failed=1
 fi
 
+# Without a home folder the game would keep its saves in whichever folder it was started from. The superuser can
+# be a user whom the user database does not know, and who has none.
+if [[ $(id -u) == 0 ]] && ! getent passwd 54321 >/dev/null; then
+    output=$(env -u HOME -u XDG_DATA_HOME setpriv --reuid 54321 --regid 54321 --clear-groups "$ragtag" 2>&1)
+    code=$?
+    if [[ $code != 1 || $output != "ragtag: there is no home folder"*"--data-dir DIR" ]]; then
+        echo "a game without a home folder gave $code: $output"
+        failed=1
+    fi
+    [[ ! -e .local ]] || { echo "a game without a home folder made $PWD/.local"; failed=1; }
+    output=$(env -u HOME setpriv --reuid 54321 --regid 54321 --clear-groups "$ragtag" --version 2>&1)
+    [[ $output == "Ragtag "* ]] || { echo "--version asked for a home folder: $output"; failed=1; }
+fi
+
 # refused <text of the one line printed> <playtest options...>: a usage error, told as the game tells its own
 refused() {
     local text=$1
@@ -75,5 +89,17 @@ dir=played expect 1 "ragtag: $in_use"
 
 kill -TERM "$game"
 wait "$game" || { echo "SIGTERM gave $?"; failed=1; }
+
+# A hang-up, as when the terminal that started the game closes, quits as SIGTERM does: the last write lands.
+# Here it is the quit's own, which gives back what was taken from the folder while the game stood still.
+SDL_VIDEODRIVER=offscreen "$ragtag" --data-dir hung --size 640x360 --offline &
+game=$!
+while [[ ! -f hung/preferences.json ]] && kill -0 "$game" 2>/dev/null; do sleep 0.1; done
+kill -STOP "$game"
+rm -rf hung/*
+kill -HUP "$game"
+kill -CONT "$game"
+wait "$game" || { echo "SIGHUP gave $?"; failed=1; }
+[[ -f hung/preferences.json ]] || { echo "SIGHUP lost the last write"; failed=1; }
 
 exit $failed

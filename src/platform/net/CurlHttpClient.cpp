@@ -71,7 +71,8 @@ private:
                 result == CURLE_WRITE_ERROR ? "the answer is too long" : curl_easy_strerror(result);
             response.body.clear();
         }
-        if (response.error.empty() && request.digest && !stop.stop_requested()) request.digest(response);
+        if (response.error.empty() && request.digest && !stop.stop_requested())
+            request.digest(response, stop);
         done = true;
     }
 

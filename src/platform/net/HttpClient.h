@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <string>
 
 namespace ragtag {
@@ -25,8 +26,9 @@ struct HttpRequest {
     std::chrono::milliseconds timeout;
     /// Work on an answer without error that the background does before handing the answer over, such as
     /// decoding a picture, so that the main thread never waits for it. It may keep references to whatever
-    /// outlives the transfer.
-    std::function<void(const HttpResponse&)> digest{};
+    /// outlives the transfer. Once the transfer is given up the token asks it to stop, and the transfer's
+    /// destruction waits until it has: it must stop soon.
+    std::function<void(const HttpResponse&, const std::stop_token&)> digest{};
 };
 
 /// A request under way. Destroying it gives the request up without waiting for the server.

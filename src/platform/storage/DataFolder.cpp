@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "platform/storage/HomeFolder.h"
 
 namespace ragtag {
 namespace {
@@ -206,12 +207,7 @@ DataFolder::DataFolder(fs::path folder, bool syncWrites) : path(std::move(folder
     LogFailure("", launchCheck);
 }
 
-fs::path DataFolder::Standard() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && fs::path(dataHome).is_absolute()) return fs::path(dataHome) / "ragtag";
-    const char* home = std::getenv("HOME");
-    return fs::path(home ? home : ".") / ".local/share/ragtag";
-}
+fs::path DataFolder::Standard() { return StandardDataFolder(); }
 
 bool DataFolder::Reachable() const { return lock.Descriptor() >= 0; }
 

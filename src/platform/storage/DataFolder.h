@@ -89,7 +89,7 @@ public:
     /// power cut.
     DataFolder(std::filesystem::path folder, bool syncWrites);
 
-    /// The user's folder for this game: $XDG_DATA_HOME/ragtag, else ~/.local/share/ragtag.
+    /// The user's folder for this game; see `StandardDataFolder`, which throws where there is no home folder.
     static std::filesystem::path Standard();
 
     const std::filesystem::path& Path() const { return path; }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <stdexcept>
 #include <thread>
 
@@ -58,6 +59,23 @@ SDL_Window* Open(const WindowSettings& settings) {
     return window;
 }
 
+// SDL makes SIGTERM and SIGINT a quit event. A hang-up, which comes when the terminal that started the game
+// closes, must end the game the same way, so that it writes what it has not yet written: left to itself, it
+// would kill the game in the middle of a write.
+volatile std::sig_atomic_t hungUp = 0;
+void NoteHangUp(int) { hungUp = 1; }
+
+/// True when it took the signal over; one that is ignored, as under nohup, stays ignored.
+bool CatchHangUps() {
+    struct sigaction previous {};
+    if (sigaction(SIGHUP, nullptr, &previous) != 0 || previous.sa_handler != SIG_DFL) return false;
+    struct sigaction action {};
+    action.sa_handler = NoteHangUp;
+    sigemptyset(&action.sa_mask);
+    hungUp = 0;
+    return sigaction(SIGHUP, &action, nullptr) == 0;
+}
+
 void Destroy(SDL_Window* window) {
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -66,16 +84,21 @@ void Destroy(SDL_Window* window) {
 }  // namespace
 
 Window::Window(const WindowSettings& settings)
-    : window(Open(settings), Destroy), graphics(std::make_unique<Graphics>(*window, true)) {
+    : window(Open(settings), Destroy),
+      graphics(std::make_unique<Graphics>(*window, true)),
+      catchesHangUps(CatchHangUps()) {
     UpdateViewport();
 }
 
-Window::~Window() = default;
+Window::~Window() {
+    if (catchesHangUps) std::signal(SIGHUP, SIG_DFL);
+}
 
 void Window::Run(Application& application) {
     Clock::time_point lastStep = Clock::now();
     while (!isClosing) {
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, application);
+        if (hungUp) isClosing = true;
         const Clock::time_point now = Clock::now();
         const std::chrono::duration<float> elapsed = now - std::exchange(lastStep, now);
         if (Application::IsPaused()) {

@@ -25,7 +25,8 @@ public:
     explicit Window(const WindowSettings& settings);
     ~Window();
 
-    /// Steps and draws until the window is closed or the process is asked to end.
+    /// Steps and draws until the window is closed or the process is asked to end: SIGTERM, SIGINT and SIGHUP
+    /// all end it as closing the window does.
     void Run(Application& application);
     /// Lets `Run` return after the current frame.
     void Close() { isClosing = true; }
@@ -44,6 +45,7 @@ private:
     InputTranslator input;
     Clock::time_point nextFrame;
     bool isClosing = false;
+    bool catchesHangUps = false;
 };
 
 }  // namespace ragtag

@@ -1,7 +1,9 @@
 /// What draw lists put on real pixels, and in how many calls.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -216,18 +218,66 @@ std::string InflatingPng(std::size_t inflatedBytes) {
     return Png(PngHeader(1, 1, RgbaPng), "\x78\x01" + bits);
 }
 
-long PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss >> 10;
+/// A copy of some bytes of which everything from about `readable` bytes on cannot be read: whatever reads on
+/// is killed.
+class GuardedBytes {
+public:
+    GuardedBytes(std::string_view bytes, std::size_t readable) {
+        const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+        const auto wholePages = [page](std::size_t size) { return (size + page - 1) / page * page; };
+        size = wholePages(bytes.size());
+        memory = static_cast<char*>(
+            mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+        std::memcpy(memory, bytes.data(), bytes.size());
+        mprotect(memory + wholePages(readable), size - wholePages(readable), PROT_NONE);
+        view = {memory, bytes.size()};
+    }
+    GuardedBytes(const GuardedBytes&) = delete;
+    GuardedBytes& operator=(const GuardedBytes&) = delete;
+    ~GuardedBytes() { munmap(memory, size); }
+
+    std::string_view view;
+
+private:
+    char* memory;
+    std::size_t size;
+};
+
+TEST_F(DrawingTest, APictureIsReadNoFurtherThanItsLastRow) {
+    // One pixel, then a compressed tail that would inflate to 400 MB, most of which cannot even be read.
+    const std::string picture = InflatingPng(400 << 20);
+    ASSERT_GT(picture.size(), 1 << 20);
+    const GuardedBytes guarded(picture, 64 << 10);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const auto sprite = DecodePicture(guarded.view);
+        _exit(sprite && sprite->images[0].width == 1 && sprite->images[0].pixels[0] == 0 ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_FALSE(WIFSIGNALED(status)) << "the decoder read on into the compressed tail";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the pixel did not come out";
 }
 
-TEST_F(DrawingTest, APictureThatInflatesToHundredsOfMegabytesIsRefusedWithoutThem) {
-    const std::string picture = InflatingPng(400 << 20);
-    ASSERT_LT(picture.size(), 4 << 20) << "it must fit in a download";
-    const long before = PeakMegabytes();
-    EXPECT_FALSE(DecodePicture(picture));
-    EXPECT_LT(PeakMegabytes() - before, 150);
+TEST_F(DrawingTest, APictureOfManyPiecesDecodesWhole) {
+    // Noise, which hardly compresses, so that the file is many times the piece that the decoder reads at
+    // once.
+    Image noise{.width = 300, .height = 200};
+    std::uint32_t seed = 1;
+    for (int i = 0; i < noise.width * noise.height; ++i)
+        noise.pixels.push_back(0xFF000000 | (seed = seed * 1664525 + 1013904223) >> 8);
+    const std::string path = testing::TempDir() + "ragtag-noise-" + std::to_string(getpid()) + ".png";
+    ASSERT_TRUE(SavePng(noise, path));
+    std::ostringstream file;
+    file << std::ifstream(path).rdbuf();
+    std::filesystem::remove(path);
+    ASSERT_GT(file.str().size(), 150'000);
+
+    const auto sprite = DecodePicture(file.str());
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->images[0].pixels, noise.pixels);
+    EXPECT_FALSE(DecodePicture(file.str().substr(0, file.str().size() * 9 / 10)));
 }
 
 TEST_F(DrawingTest, AJpegThatUsesAHuffmanTableItNeverDefinedIsRefused) {
@@ -299,6 +349,51 @@ std::string Jpeg(int width, int height, std::uint32_t left, std::uint32_t right,
     return jpeg;
 }
 
+/// A grey JPEG of 16 by 16 pixels in the few progressive scans that encoders make, or in the most that a
+/// valid one can have: each coefficient in a scan of its own, then refined a bit at a time.
+std::string ProgressiveJpeg(bool mostScans) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &bytes, &size);
+    info.image_width = info.image_height = 16;
+    info.input_components = 1;
+    info.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&info);
+    std::vector<jpeg_scan_info> script;
+    constexpr int Coarsest = 10;
+    for (int coefficient = 0; coefficient < DCTSIZE2; ++coefficient) {
+        script.push_back({1, {0}, coefficient, coefficient, 0, Coarsest});
+        for (int bit = Coarsest; bit > 0; --bit)
+            script.push_back({1, {0}, coefficient, coefficient, bit, bit - 1});
+    }
+    if (mostScans) {
+        info.scan_info = script.data();
+        info.num_scans = static_cast<int>(script.size());
+    } else {
+        jpeg_simple_progression(&info);
+    }
+    jpeg_start_compress(&info, TRUE);
+    std::vector<unsigned char> row(16, 0x80);
+    for (JSAMPROW rows[] = {row.data()}; info.next_scanline < info.image_height;)
+        jpeg_write_scanlines(&info, rows, 1);
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::string jpeg(reinterpret_cast<const char*>(bytes), size);
+    std::free(bytes);
+    return jpeg;
+}
+
+TEST_F(DrawingTest, AJpegOfHundredsOfScansIsRefused) {
+    EXPECT_TRUE(DecodePicture(ProgressiveJpeg(false)));
+    const std::string mostScans = ProgressiveJpeg(true);
+    EXPECT_GT(std::count(mostScans.begin(), mostScans.end(), '\xda'), 700);
+    EXPECT_FALSE(DecodePicture(mostScans));
+}
+
 /// Two pixels, red and half-transparent green, as RGBA rows or through a palette.
 std::string TwoPixelPng(bool palette, bool interlaced = false) {
     if (palette) {
@@ -354,7 +449,8 @@ std::vector<RefusedPicture> DamagedAndOversizedPictures() {
     EXPECT_EQ(emptyData.size(), 57);
     return {
         {"a PNG whose data chunk is empty", emptyData},
-        {"a PNG cut in its data", png.substr(0, png.find("IEND") - 10)},
+        // Cut in its last pixel: what follows the last row is never read, so a cut after it is no damage.
+        {"a PNG cut in its data", png.substr(0, png.find("IEND") - 14)},
         {"a PNG cut after its header", png.substr(0, 33)},
         {"a PNG whose data is too short for its rows",
          Png(PngHeader(2, 2, RgbaPng), Stored(std::string(9, '\0')))},
@@ -369,6 +465,16 @@ std::vector<RefusedPicture> DamagedAndOversizedPictures() {
 TEST_F(DrawingTest, DamagedOrOversizedPicturesAreRefused) {
     for (const auto& [name, bytes, longestSide] : DamagedAndOversizedPictures())
         EXPECT_FALSE(DecodePicture(bytes, longestSide)) << name;
+}
+
+TEST_F(DrawingTest, ADecodingThatIsGivenUpGivesNothing) {
+    std::stop_source giveUp;
+    giveUp.request_stop();
+    for (const std::string& picture :
+         {TwoPixelPng(false), TwoPixelPng(false, true), Jpeg(32, 16, 0xFF0000, 0x0000FF)}) {
+        EXPECT_TRUE(DecodePicture(picture, 1024, std::stop_token{}));
+        EXPECT_FALSE(DecodePicture(picture, 1024, giveUp.get_token()));
+    }
 }
 
 TEST_F(DrawingTest, ARefusedPictureLeavesNothingOnTheTerminal) {

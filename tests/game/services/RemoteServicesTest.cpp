@@ -12,6 +12,7 @@
 #include "game/services/promotion/MoregameManager.h"
 #include "game/services/remote/RecordSources.h"
 #include "game/services/remote/RemoteConfigManager.h"
+#include "platform/net/CurlHttpClient.h"
 #include "support/Mutation.h"
 #include "support/ServicesTest.h"
 
@@ -129,6 +130,25 @@ TEST_F(RemoteTest, ARecordThatTheGameCouldNotUseIsIgnored) {
     }
 }
 
+TEST_F(RemoteTest, WhatTheServerSentIsLoggedWithItsControlCharactersEscaped) {
+    const std::string hostile = "\x1b]0;owned\x07\x1b[2J\r\nerror: forged\xc2\x9b";
+    Serve({{hostile, 5}, {"PowerIngame", hostile}});
+    const CapturedLog log;
+    LaunchAndFetch();
+    // A record's text loses its carriage returns before it is read.
+    const std::string escaped = "\\x1b]0;owned\\x07\\x1b[2J\\r\\nerror: forged\\xc2\\x9b";
+    EXPECT_THAT(log.errors, UnorderedElementsAre(HasSubstr("The remote value of " + escaped + " is ignored"),
+                                                 HasSubstr("The remote value of PowerIngame is ignored")));
+    EXPECT_THAT(log.infos,
+                Contains(EndsWith("PowerIngame: \\x1b]0;owned\\x07\\x1b[2J\\nerror: forged\\xc2\\x9b")));
+    for (const auto* lines : {&log.infos, &log.warnings, &log.errors}) {
+        for (const std::string& line : *lines) {
+            EXPECT_FALSE(std::ranges::any_of(line, [](unsigned char c) { return c < ' ' || c >= 0x7f; }))
+                << line;
+        }
+    }
+}
+
 TEST_F(RemoteTest, AFailedFetchLeavesTheDefaults) {
     Serve({{"PersonalConfig", R"({"TimeResetPersonal": 77})"}});
     server.files.Write("page", "<html>");
@@ -157,6 +177,26 @@ TEST_F(RemoteTest, AServerThatNeverAnswersHoldsUpNeitherPlayNorQuitting) {
     RunUntil([&] { return transfer->Response() != nullptr; });
     EXPECT_THAT(transfer->Response()->error, HasSubstr("Timeout"));
     Quit();
+}
+
+TEST_F(RemoteTest, AGivenUpTransferStopsTheWorkOnItsAnswer) {
+    settings.remoteConfigUrl.clear();
+    Launch();
+    server.files.Write("picture", "bytes");
+    std::atomic<bool> started = false, stopped = false;
+    auto transfer =
+        Platform::Current().http->Get({server.Url("picture"), 100, std::chrono::seconds(5),
+                                       [&](const HttpResponse&, const std::stop_token& stop) {
+                                           started = true;
+                                           // Like a decoder that looks between rows: long enough to fail the
+                                           // test, were it never asked.
+                                           for (int tick = 0; tick < 10'000 && !stop.stop_requested(); ++tick)
+                                               std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                                           stopped = stop.stop_requested();
+                                       }});
+    RunUntil([&] { return started.load(); });
+    transfer.reset();
+    EXPECT_TRUE(stopped);
 }
 
 TEST_F(RemoteTest, MangledRecordsNeverLeaveOneThatCannotBeUsed) {
@@ -258,6 +298,28 @@ TEST_F(PromotionTest, TheFeaturedGameIsOneThatThePlayerLacks) {
         LaunchWith(feed);
         EXPECT_EQ(Show(true), expected);
     }
+}
+
+TEST_F(PromotionTest, ThePictureIsDecodedNoFurtherOnceItsTransferIsGivenUp) {
+    // The real client, whose answers are worked on as though the game were quitting meanwhile.
+    struct QuittingHttp : HttpClient {
+        std::unique_ptr<HttpTransfer> Get(HttpRequest request) override {
+            if (request.digest) {
+                request.digest = [digest = std::move(request.digest)](const HttpResponse& answer,
+                                                                      const std::stop_token&) {
+                    std::stop_source quitting;
+                    quitting.request_stop();
+                    digest(answer, quitting.get_token());
+                };
+            }
+            return real.Get(std::move(request));
+        }
+        CurlHttpClient real;
+    };
+    Serve({{"moregameInfor", ToJson(MoregameInfors{{Game("racer")}})}});
+    Launch([](Platform& platform) { Platform::Replace<QuittingHttp>(platform.http); });
+    RunUntil([this] { return MoregameManager::Instance().HasPicture() || !log.errors.empty(); });
+    EXPECT_FALSE(MoregameManager::Instance().HasPicture());
 }
 
 TEST_F(PromotionTest, UnsafeLinksAndPicturesAreRefused) {

@@ -71,11 +71,14 @@ Routine MoregameManager::DownloadPicture(std::string url) {
         co_return;
     }
     // Decoded in the background: a large picture would hold up several frames of the screen behind it. The
-    // transfer goes first, and waits for its worker, if the routine ends early.
+    // transfer goes first if the routine ends early, as when the game quits, and the decoding gives up at its
+    // next row.
     std::shared_ptr<const Sprite> decoded;
-    const std::unique_ptr<HttpTransfer> transfer = Platform::Current().http->Get(
-        {url, MaxPictureBytes, PictureTimeout,
-         [&decoded](const HttpResponse& answer) { decoded = DecodePicture(answer.body, MaxPictureSide); }});
+    const std::unique_ptr<HttpTransfer> transfer =
+        Platform::Current().http->Get({url, MaxPictureBytes, PictureTimeout,
+                                       [&decoded](const HttpResponse& answer, const std::stop_token& stop) {
+                                           decoded = DecodePicture(answer.body, MaxPictureSide, stop);
+                                       }});
     co_await Until([&transfer] { return transfer->Response() != nullptr; });
 
     const HttpResponse& response = *transfer->Response();
