@@ -1,6 +1,5 @@
 #include "game/ui/common/ShortPath.h"
 
-#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -27,11 +26,6 @@ std::string FromHome(std::string path, std::string home) {
 }
 
 }  // namespace
-
-std::filesystem::path HomeFolder() {
-    const char* home = std::getenv("HOME");
-    return home ? home : "";
-}
 
 std::string ShortPathForPlayer(const std::filesystem::path& path, std::size_t maxCharacters,
                                const std::filesystem::path& home) {
