@@ -131,9 +131,13 @@ bool WaypointObstacle::Covers(const Rect& area) {
 }
 
 void ClearOfDisplay::OnLateFrame() {
+    const Camera* camera = Camera::Main();
     const Rect bounds = label->Bounds();
+    const bool isWhole =
+        camera && camera->ViewRect().Contains(bounds.min) && camera->ViewRect().Contains(bounds.max);
     const Vec2 corner = WorldToLayout(bounds.min);
-    label->SetEnabled(!WaypointObstacle::Covers(Rect{corner, corner}.Including(WorldToLayout(bounds.max))));
+    label->SetEnabled(isWhole &&
+                      !WaypointObstacle::Covers(Rect{corner, corner}.Including(WorldToLayout(bounds.max))));
 }
 
 }  // namespace ragtag
