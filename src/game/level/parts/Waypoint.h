@@ -35,8 +35,8 @@ public:
 
 private:
     bool IsGoalInView(const Rect& view) const;
-    /// Where the badge stands, in layout units.
-    Vec2 Place(Vec2 direction) const;
+    /// Where the badge stands, in layout units, for a target in layout units.
+    Vec2 Place(Vec2 target) const;
     bool IsTaken(Vec2 place) const;
     void FadeOver(Vec2 place);
 
