@@ -92,6 +92,18 @@ TEST_F(HomeTest, TheLotteryOpensOnceForItsLevelWithTheDailyRewardOnTop) {
     game.WaitForScreen(DailyRewardPopup);
     EXPECT_TRUE(game.IsOpen(LotteryPopup));
     EXPECT_EQ(CanvasManager::GetCurrentMenu()->UIIdentifier, DailyRewardPopup);
+    // Where the two share the screen, none of the lottery shows around the daily reward.
+    const auto panelOf = [](std::string_view path) {
+        Rect panel{};
+        Scene::ForEach<BaseUIMenu>([&](const BaseUIMenu& screen) {
+            if (screen.UIIdentifier == path && screen.GetEntity().IsActiveInHierarchy())
+                panel = RectOf(*screen.GetEntity().Find("Panel")).ScreenBounds();
+        });
+        return panel;
+    };
+    const Rect lottery = panelOf(LotteryPopup);
+    const Rect daily = panelOf(DailyRewardPopup);
+    EXPECT_TRUE(daily.Contains(lottery.min) && daily.Contains(lottery.max));
 
     game.LoadMainScene();
     EXPECT_FALSE(game.IsOpen(LotteryPopup));

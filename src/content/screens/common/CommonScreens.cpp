@@ -54,8 +54,9 @@ void BuildDetailItemPopup(Entity& root) {
 void AddFade(Entity& managers) {
     const Panel canvas = AddCanvas(managers, "Fade", CanvasOrder::Fade);
     const auto curtain = canvas.Shade(Palette::Night).Hidden();
-    curtain.Picture("ui/logo/title", {0, -20}, {620, 240});
+    const auto logo = curtain.Picture("ui/logo/title", {0, -20}, {620, 240});
     auto& fade = canvas.Add<TransitionFX>();
+    fade.logo = logo.GetEntity();
     fade.curtain = curtain.Add<CanvasGroup>();
     fade.curtain->alpha = 0;
 }
