@@ -2,6 +2,7 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Entity.h"
+#include "game/level/parts/Waypoint.h"
 #include "game/ui/common/IdleMotion.h"
 
 namespace ragtag {
@@ -31,8 +32,10 @@ Entity& AddWaypoint(Entity& owner, WaypointKind kind) {
 Entity& AddGoalArrow(Entity& owner, Vec2 tip) {
     Entity& arrow = owner.AddChild("GoalArrow", tip);
     arrow.SetActive(false);
-    arrow.Add<SpriteRenderer>("props/common/goal_arrow", SortingLayer::UI, -1);
+    auto& sprite = arrow.Add<SpriteRenderer>("props/common/goal_arrow", SortingLayer::UI, -1);
     arrow.Add<IdleBob>(Vec2{0, GoalArrowBob}, 0.9f);
+    // Under the display's top row it would read as a part of the display.
+    arrow.Add<ClearOfDisplay>().label = sprite;
     return arrow;
 }
 

@@ -11,9 +11,8 @@ namespace ragtag {
 namespace {
 
 HouseBanner& BuildBanner(Entity& parent) {
-    constexpr Vec2 size{1180, BannerClearance - 8};
     const auto strip =
-        AddCanvas(parent, "Banner", CanvasOrder::Banner).Inset({}, size).Named("Strip").Hidden();
+        AddCanvas(parent, "Banner", CanvasOrder::Banner).Inset({}, BannerSize).Named("Strip").Hidden();
     strip.Add<Blocker>();
     auto& banner = strip.Add<HouseBanner>();
     banner.tip.icon = strip.Icon("info", {58, 0}, 72).At(Anchor::Left);

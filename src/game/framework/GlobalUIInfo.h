@@ -51,6 +51,8 @@ inline constexpr int PopupHighlight = 170;
 inline constexpr int AlwaysOnTop = 200;
 inline constexpr int Rewards = 300;
 inline constexpr int Banner = 400;
+/// Achievement notices, which stand where the banner does and hide it while they show.
+inline constexpr int Notices = 450;
 inline constexpr int Fade = 500;
 /// The no-internet and cross-promotion panels, which stay up across a scene change.
 inline constexpr int ServicePanel = 600;

@@ -24,6 +24,7 @@ Routine TransitionFX::FadeTo(float alpha) {
 
 Routine TransitionFX::TransitionMaskIn() {
     curtain->SetActive(true);
+    logo->SetActive(true);
     curtain->blocksRaycasts = true;
     co_await FadeTo(1);
     EndStartFadeAction();
@@ -31,6 +32,7 @@ Routine TransitionFX::TransitionMaskIn() {
 
 Routine TransitionFX::TransitionMaskOut() {
     curtain->blocksRaycasts = false;
+    logo->SetActive(false);
     co_await FadeTo(0);
     curtain->SetActive(false);
     EndFadeAction();

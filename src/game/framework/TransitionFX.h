@@ -14,6 +14,9 @@ public:
     static constexpr float FadeSeconds = 0.35f;
 
     Ref<CanvasGroup> curtain;
+    /// On the curtain. It goes as soon as the curtain starts to lift, so that it never shows through a popup
+    /// that opens meanwhile.
+    Ref<Entity> logo;
     /// False from `StartFade` until the screen is uncovered again.
     bool fadeDone = true;
 

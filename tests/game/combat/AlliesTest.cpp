@@ -7,6 +7,7 @@
 #include "game/combat/allies/AirDrop.h"
 #include "game/combat/allies/DroneController.h"
 #include "game/combat/allies/PlaneController.h"
+#include "game/combat/allies/SpeechBubble.h"
 #include "game/combat/allies/TeamateIngameController.h"
 #include "game/combat/projectiles/BulletBase.h"
 #include "game/combat/squad/CharacterZombieBase.h"
@@ -121,7 +122,7 @@ TEST_F(AlliesTest, ACageShowsTheSkinThatIsBeingTriedAndNothingOfItsLastHero) {
     EXPECT_FALSE(cage.akHead->IsActiveSelf());
 }
 
-TEST_F(AlliesTest, ACagesSpeechBubbleStaysInTheViewButNeverLeavesItsHero) {
+TEST_F(AlliesTest, ACagesSpeechBubbleShowsWholeInTheViewOrNotAtAllAndNeverLeavesItsHero) {
     Start("", ".");
     game.Run(1);
     const Rect view = Camera::Main()->ViewRect();
@@ -146,11 +147,37 @@ TEST_F(AlliesTest, ACagesSpeechBubbleStaysInTheViewButNeverLeavesItsHero) {
     }
 
     auto& middle = Spawn<TeamateIngameController>(NamePrefabPool::TeamateIngame, view.Centre() - Vec2{0, 2});
-    auto& away =
-        Spawn<TeamateIngameController>(NamePrefabPool::TeamateIngame, {view.max.x + 6, view.Centre().y});
     game.Run(0.1f);
     EXPECT_FLOAT_EQ(bubbleOf(middle).Centre().x, middle.Position().x);
-    EXPECT_FALSE(view.Overlaps(bubbleOf(away))) << "a bubble far from its hero would speak for nobody";
+    middle.SetActive(false);
+
+    // A cage on its way out of the view, and wholly out of it, past each edge.
+    const Vec2 edges[] = {{view.max.x, view.Centre().y},
+                          {view.min.x, view.Centre().y},
+                          {view.Centre().x, view.max.y},
+                          {view.Centre().x, view.min.y}};
+    for (const Vec2 edge : edges) {
+        const Vec2 outwards = (edge - view.Centre()).Normalized();
+        for (float beyond = -1; beyond <= 6; beyond += 0.25f) {
+            auto& cage =
+                Spawn<TeamateIngameController>(NamePrefabPool::TeamateIngame, edge + outwards * beyond);
+            game.Run(0.1f);
+            const auto& bubble = *cage.helpText->GetEntity().Parent()->Get<SpriteRenderer>();
+            const Rect shown = bubble.Bounds();
+            if (bubble.IsEnabled() || cage.helpText->IsEnabled()) {
+                EXPECT_TRUE(bubble.IsEnabled() && cage.helpText->IsEnabled());
+                EXPECT_TRUE(view.Contains(shown.min) && view.Contains(shown.max))
+                    << "cut, " << beyond << " beyond " << edge.x << ", " << edge.y;
+                EXPECT_LT(std::abs(shown.Centre().x - cage.Position().x),
+                          shown.Size().x + SpeechBubble::Margin)
+                    << "a bubble far from its hero would speak for nobody";
+            }
+            if (beyond >= 5) {
+                EXPECT_FALSE(bubble.IsEnabled()) << "a cage well out of sight says nothing";
+            }
+            cage.SetActive(false);
+        }
+    }
 }
 
 TEST_F(AlliesTest, ATurretHoldsItsFireAtAZombieBehindAWall) {

@@ -1,7 +1,11 @@
 #include <fmt/core.h>
 
 #include "engine/render/Camera.h"
+#include "engine/render/WorldText.h"
+#include "engine/scene/Scene.h"
+#include "game/combat/enemies/ZombieBase.h"
 #include "game/config/GameConfiguration.h"
+#include "game/level/room/GateCompletedController.h"
 #include "support/GameTest.h"
 
 namespace ragtag {
@@ -61,6 +65,30 @@ TEST_P(CameraViewTest, InEveryLevelTheViewKeepsToTheRoomWhereverTheSquadGoes) {
             ExpectViewKeepsToTheRoom(plan.Bounds(), camera.ViewRect());
         }
     }
+}
+
+TEST_P(CameraViewTest, TheGatesCountShowsWholeOrNotAtAllWhereverTheSquadGoes) {
+    GameHarness game({.size = GetParam()});
+    // The gate stands near the right wall, where a narrow view cuts it.
+    constexpr int Level = 19;
+    game.StartLevel(Level);
+    const LevelPlan plan = LoadLevelPlan(Level);
+    auto& gate = *Scene::FindFirst<GateCompletedController>();
+    int seen = 0;
+    for (const Cell cell : plan.Cells()) {
+        if (plan.IsWall(cell)) continue;
+        game.MoveSquad(LevelPlan::Centre(cell));
+        Scene::ForEach<ZombieBase>([](ZombieBase& zombie) { zombie.GetEntity().SetActive(false); });
+        gate.SetInfoMissionText("Zombies 31/39");
+        game.Run(1);
+        const Rect view = Camera::Main()->ViewRect();
+        const Rect label = gate.infoMissionText->Bounds();
+        if (!gate.infoMissionText->IsEnabled()) continue;
+        ++seen;
+        EXPECT_TRUE(view.Contains(label.min) && view.Contains(label.max))
+            << "cut, with the squad at " << cell.column << ", " << cell.row;
+    }
+    EXPECT_GT(seen, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, CameraViewTest,

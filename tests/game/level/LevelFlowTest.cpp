@@ -1,5 +1,6 @@
 #include "content/levels/WaypointObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -139,6 +140,27 @@ TEST_F(LevelFlowTest, PointersRideTheFreeEdgeSideBySideAllTheWayRound) {
     }
 }
 
+TEST(LevelPointerTest, APointerToAGoalJustPastTheTopEdgePointsOutOfTheScreenAtAnyShape) {
+    for (const Viewport size : {Viewport{1280, 720}, Viewport{1024, 768}}) {
+        GameHarness game({.size = size});
+        game.StartLevel(2);
+        Scene::ForEach<Waypoint>([](Waypoint& each) { each.GetEntity().SetActive(false); });
+        Entity& goal = PhaseManager::Instance().GetEntity().AddChild("Goal");
+        const Waypoint& pointer = *AddWaypoint(goal, WaypointKind::Mission).Get<Waypoint>();
+        pointer.GetEntity().SetActive(true);
+        const Rect screen = ScreenRect();
+        for (const float across : {0.0f, 0.3f, 0.5f, 0.6f, 0.7f, 0.8f, -0.7f}) {
+            SCOPED_TRACE(testing::Message() << size.width << "x" << size.height << ", " << across);
+            const Vec2 target{screen.max.x * across, screen.max.y + 150};
+            goal.SetPosition(LayoutToWorld(target));
+            game.Step();
+            const Vec2 place = WorldToLayout(pointer.badge->Position());
+            ASSERT_TRUE(pointer.badge->IsActiveSelf());
+            EXPECT_GT(Dot(target - place, place), 0) << "at " << place.x << ", " << place.y;
+        }
+    }
+}
+
 TEST_F(LevelFlowTest, APointerStaysAwayWhileItsGoalIsInView) {
     StartInHall();
     game.Run(2);
@@ -187,6 +209,31 @@ TEST_F(LevelFlowTest, TheGatesCountNeverShowsInTheDisplaysTopRow) {
         EXPECT_TRUE(!isInTheTopRow || !count.IsEnabled()) << row;
     }
     EXPECT_TRUE(wasInTheTopRow);
+}
+
+TEST(LevelDisplayTest, NoGoalArrowShowsInTheDisplaysTopRowAtFourToThree) {
+    GameHarness game({.size = {1024, 768}});
+    // A dark level, whose light panel stands in a corridor that the squad walks up.
+    game.StartLevel(18);
+    const Rect bar = RectOf(*GamePlayUI::Instance().zombieProgressObject).ScreenBounds();
+    const Rect topRow{{ScreenRect().min.x, bar.min.y}, ScreenRect().max};
+    int shown = 0;
+    for (float row = 14; row >= 3; row -= 0.1f) {
+        game.MoveSquad(LevelPlan::Centre({22, 0}) + Vec2{0, -row * LevelPlan::CellSize});
+        Scene::ForEach<ZombieBase>([](ZombieBase& zombie) { zombie.GetEntity().SetActive(false); });
+        game.Run(0.1f);
+        Scene::ForEach<SpriteRenderer>([&](const SpriteRenderer& arrow) {
+            if (arrow.GetEntity().name != "GoalArrow" || !arrow.IsEnabled() ||
+                !arrow.GetEntity().IsActiveInHierarchy())
+                return;
+            ++shown;
+            const Rect bounds = arrow.Bounds();
+            const Vec2 corner = WorldToLayout(bounds.min);
+            const Rect onScreen = Rect{corner, corner}.Including(WorldToLayout(bounds.max));
+            EXPECT_FALSE(onScreen.Overlaps(topRow)) << "with the squad on row " << row;
+        });
+    }
+    EXPECT_GT(shown, 0);
 }
 
 TEST_F(LevelFlowTest, ABossHoldsTheGateShutAndLeavesASkinToOffer) {

@@ -10,6 +10,7 @@
 #include "game/level/hud/GameplayMenu.h"
 #include "game/level/results/LosePopup.h"
 #include "game/level/results/WinPopup.h"
+#include "game/services/API.h"
 #include "game/ui/common/AddItemEffectManager.h"
 #include "game/ui/common/ToastMgr.h"
 #include "support/GameTest.h"
@@ -176,6 +177,24 @@ TEST_F(ResultScreensTest, ALossPaysTheCoinsPickedUpAndLeadsHome) {
     EXPECT_EQ(CoinsGained(), 300);
     EXPECT_EQ(game.Data().CurrentLevel(), 1);
     EXPECT_TRUE(GameplayMenu::I()->menuContent->IsActiveInHierarchy());
+}
+
+TEST_F(ResultScreensTest, AfterTheAdThatFollowsReplayTheLossIsNotShownAgain) {
+    Start(0);
+    Fall();
+    game.Tap("No thanks");
+    game.WaitForScreen(GlobalUIInfo::LosePopup);
+    API::Instance().apiInfor.InterstitialInterval = 0;
+    game.Tap("REPLAY");
+    game.WaitFor("the ad", [&] { return game.Ads().showing.has_value(); });
+    game.Ads().Close();
+    const Ref<GameplayMenu> old = GameplayMenu::I();
+    float shownFor = 0;
+    while (old) {
+        game.Run(1.0f / 60);
+        if (game.IsOpen(GlobalUIInfo::LosePopup)) shownFor += 1.0f / 60;
+    }
+    EXPECT_LE(shownFor, 1.0f / 60);
 }
 
 /// Back in focus, each result screen stands at full size again.

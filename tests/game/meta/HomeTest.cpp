@@ -6,8 +6,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
+#include "game/combat/presentation/CanvasCharacterController.h"
 #include "game/combat/squad/CharacterZombieBase.h"
 #include "game/config/GameConfiguration.h"
+#include "game/framework/EventDispatcher.h"
 #include "game/level/hud/GameplayMenu.h"
 #include "game/meta/home/HomePopup.h"
 #include "game/meta/home/SaveNotice.h"
@@ -90,6 +92,18 @@ TEST_F(HomeTest, TheLotteryOpensOnceForItsLevelWithTheDailyRewardOnTop) {
     game.WaitForScreen(DailyRewardPopup);
     EXPECT_TRUE(game.IsOpen(LotteryPopup));
     EXPECT_EQ(CanvasManager::GetCurrentMenu()->UIIdentifier, DailyRewardPopup);
+    // Where the two share the screen, none of the lottery shows around the daily reward.
+    const auto panelOf = [](std::string_view path) {
+        Rect panel{};
+        Scene::ForEach<BaseUIMenu>([&](const BaseUIMenu& screen) {
+            if (screen.UIIdentifier == path && screen.GetEntity().IsActiveInHierarchy())
+                panel = RectOf(*screen.GetEntity().Find("Panel")).ScreenBounds();
+        });
+        return panel;
+    };
+    const Rect lottery = panelOf(LotteryPopup);
+    const Rect daily = panelOf(DailyRewardPopup);
+    EXPECT_TRUE(daily.Contains(lottery.min) && daily.Contains(lottery.max));
 
     game.LoadMainScene();
     EXPECT_FALSE(game.IsOpen(LotteryPopup));
@@ -380,6 +394,22 @@ TEST(HomeSaveNoticeTest, ReadsWholeInItsBoxForALongFolderAndTheSkinLessonLeavesI
     });
     ASSERT_TRUE(bubble);
     EXPECT_FALSE(bubble->Overlaps(RectOf(*notice.panel).ScreenBounds()));
+}
+
+TEST_F(HomeTest, AfterAWinTheHomeScreenShowsNoHealthBarOverTheHeroes) {
+    game.StartLevel(5);
+    game.Run(1);
+    PostEvent(EventID::Win, nullptr);
+    game.WaitForScreen(GlobalUIInfo::WinPopup);
+    game.Tap("No thanks");
+    bool barShown = false;
+    for (float seconds = 0; seconds < 5; seconds += 1.0f / 60) {
+        game.Run(1.0f / 60);
+        for (size_t member = 0; member < GameHarness::LivingSquad().size(); ++member)
+            barShown |= game.Member(member).canvasCharacterController->healthParentObj->IsActiveInHierarchy();
+    }
+    EXPECT_TRUE(game.FindControl("PLAY"));
+    EXPECT_FALSE(barShown);
 }
 
 }  // namespace

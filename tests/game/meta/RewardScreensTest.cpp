@@ -2,6 +2,7 @@
 #include <set>
 
 #include "game/framework/CanvasManager.h"
+#include "game/framework/PopupAnimation.h"
 #include "game/meta/home/ScrollSnapRect2.h"
 #include "game/meta/rewards/DailyRewardDue.h"
 #include "game/meta/rewards/LotteryPopup.h"
@@ -388,6 +389,22 @@ TEST_F(RewardScreensTest, TheWeekOfGiftsPaysOnceADayAcrossAYearsEnd) {
     EXPECT_EQ(Data().GetSkinByIdCharacter(0), 3);
     game.Clock().Advance(24h);
     EXPECT_FALSE(IsDailyRewardDue());
+}
+
+TEST_F(RewardScreensTest, TheDailyGiftsCloseAtOnceWithoutAClaimAndAMomentAfterOne) {
+    const auto secondsOpenAfter = [&](std::string_view tap) {
+        game.Clock().Advance(24h);
+        Reopen(GlobalUIInfo::DailyRewardPopup);
+        game.WaitFor(tap, [&] { return CanTap(tap); });
+        game.TapAt(game.FindControl(tap)->position);
+        float seconds = 0;
+        for (; game.IsOpen(GlobalUIInfo::DailyRewardPopup) && seconds < Settle; seconds += 0.05f)
+            game.Run(0.05f);
+        return seconds;
+    };
+    EXPECT_LT(secondsOpenAfter("Close"), PopupAnimation::CloseSeconds + 0.1f);
+    // Long enough to see the day ticked off.
+    EXPECT_NEAR(secondsOpenAfter("CLAIM"), 1.5f + PopupAnimation::CloseSeconds, 0.1f);
 }
 
 TEST_F(RewardScreensTest, TheLastGiftPaysDiamondsForASkinThatIsOwned) {

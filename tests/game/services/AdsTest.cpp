@@ -4,6 +4,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Scene.h"
 #include "game/framework/EventDispatcher.h"
 #include "game/services/API.h"
 #include "game/services/ads/AppOpenAdManager.h"
@@ -228,6 +229,18 @@ TEST_F(HouseAdsTest, ARewardedCardPaysAfterThreeSecondsAndNotBefore) {
     EXPECT_TRUE(Tap("COLLECT"));
     EXPECT_THAT(answers, ElementsAre(false, true));
     EXPECT_NEAR(Pace(), 1, 1e-3);
+}
+
+TEST_F(HouseAdsTest, ACollectButtonThatShowsBeforeTheWaitIsOverPaysNothing) {
+    for (const float watched : {0.5f, 2.5f}) {
+        AskVideo();
+        Run(Overlay + watched);
+        // As if the button had shown too early.
+        Scene::FindFirst<HouseAdCard>()->collectButton->SetActive(true);
+        EXPECT_TRUE(Tap("COLLECT"));
+        Run(1);
+    }
+    EXPECT_THAT(answers, ElementsAre(false, false));
 }
 
 TEST_F(HouseAdsTest, AnInterstitialClosesOnATapOrTheBackKey) {

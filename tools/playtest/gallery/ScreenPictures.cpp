@@ -8,6 +8,7 @@
 #include "game/framework/TransitionFX.h"
 #include "game/level/flow/PhaseManager.h"
 #include "game/level/missions/MissionIngameData.h"
+#include "game/meta/achievements/AchievementManager.h"
 #include "game/meta/home/HomePopup.h"
 #include "game/savegame/GameData.h"
 #include "game/services/API.h"
@@ -204,6 +205,28 @@ void AddMoments(Album& album) {
             settings.houseAds = true;
             GameHarness game(settings);
             stage(game);
+            game.Screenshot(path);
+        });
+    }
+    // The messages in the banner's strip: over the banner at home, and over a screen that hides it.
+    const std::pair<std::string_view, Stage> messages[] = {
+        {"toast_over_banner", [](GameHarness&) { ToastMgr::Show("Reward received!"); }},
+        {"notice_over_banner", [](GameHarness&) { AchievementManager::Instance().Unlock(3); }},
+        {"toast_in_shop",
+         [](GameHarness& game) {
+             Open(game, UI::IAPShopPopup);
+             ToastMgr::Show("Reward received!");
+         }},
+    };
+    for (const auto& [name, stage] : messages) {
+        album.Add(fmt::format("screens/{}", name), [&, stage = stage](const std::string& path) {
+            HarnessSettings settings = album.Settings();
+            settings.houseAds = true;
+            GameHarness game(settings);
+            GoHome(game);
+            API::Instance().ShowBanner();
+            stage(game);
+            game.Run(0.6f);
             game.Screenshot(path);
         });
     }

@@ -8,6 +8,7 @@
 #include "game/meta/achievements/AchivementController.h"
 #include "game/meta/achievements/UIAchievement.h"
 #include "game/services/analytics/ScreenAnalytics.h"
+#include "game/ui/common/MessageStrip.h"
 
 namespace ragtag {
 namespace {
@@ -65,7 +66,8 @@ void BuildNotice(Entity& root) {
     root.Add<CanvasGroup>();
     root.Add<SeeThrough>();
     auto& view = root.Add<UIAchievement>();
-    const auto plate = Box(root).Inset({}, NoticeSize);
+    root.Add<MessageStrip>(NoticeSize.x, ToastWidthOverBanner);
+    const auto plate = Box(root).Inset({}, NoticeSize).Stretched();
     plate.Glow({-194, 0}, 170, Palette::Gold.WithAlpha(0.7f));
     view.Icon = plate.Icon("trophy", {-194, 0}, 88);
     view.Title = plate.Label(TextStyle::Small, {-130, 24}, 320).AlignLeft().Tinted(Palette::Gold);
@@ -87,12 +89,12 @@ void BuildAchievementPopup(Entity& root) {
 }
 
 void AddNoticeStack(Entity& parent) {
-    const Panel canvas = AddCanvas(parent, "Notices", CanvasOrder::AlwaysOnTop);
+    const Panel canvas = AddCanvas(parent, "Notices", CanvasOrder::Notices);
     auto& stack = canvas.Add<AchievenmentStack>();
     stack.AchievementTemplate = BuildNotice;
     // Notices are toasts, and stand where every toast does, one at a time, whichever corner is asked for; a
     // message, drawn above, hides one while it shows. Over the room a notice fades while anything that
-    // matters lies under it.
+    // matters lies under it, and so does the strip that it stands on.
     const Panel place = canvas.Column(ToastPlace, NoticeSize.y).At(Anchor::Bottom);
     stack.StackPanels.fill(place);
 }

@@ -199,9 +199,8 @@ void BuildCharacterPopup(Entity& root) {
     auto& screen = root.Add<CharacterPopup>();
     root.Add<ScreenAnalytics>(AnalyticID::ScreenID::UI_Loadout);
     screen.audioSource = root.Add<AudioSource>();
-    // Larger than other popups, since the banner makes way for it.
+    // Laid out larger than other popups, and drawn at their size.
     const Panel panel = PopupFrame(screen, "HEROES", {1760, 900});
-    panel->SetAnchoredPosition({0, -76});
     AddSkins(panel, screen);
     AddStats(panel, screen);
     AddRoster(panel, screen);

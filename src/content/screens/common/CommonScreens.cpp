@@ -7,6 +7,7 @@
 #include "game/level/parts/Waypoint.h"
 #include "game/ui/common/AddItemEffectManager.h"
 #include "game/ui/common/DetailItemPopup.h"
+#include "game/ui/common/MessageStrip.h"
 #include "game/ui/common/ToastMgr.h"
 
 namespace ragtag {
@@ -53,8 +54,9 @@ void BuildDetailItemPopup(Entity& root) {
 void AddFade(Entity& managers) {
     const Panel canvas = AddCanvas(managers, "Fade", CanvasOrder::Fade);
     const auto curtain = canvas.Shade(Palette::Night).Hidden();
-    curtain.Picture("ui/logo/title", {0, -20}, {620, 240});
+    const auto logo = curtain.Picture("ui/logo/title", {0, -20}, {620, 240});
     auto& fade = canvas.Add<TransitionFX>();
+    fade.logo = logo.GetEntity();
     fade.curtain = curtain.Add<CanvasGroup>();
     fade.curtain->alpha = 0;
 }
@@ -63,7 +65,8 @@ void AddToast(Entity& managers) {
     const Panel canvas = AddCanvas(managers, "Toast", CanvasOrder::Toast);
     auto& toast = canvas.Add<ToastMgr>();
     const auto bubble = canvas.Surface("bubble", ToastPlace, ToastSize).At(Anchor::Bottom).Hidden();
-    toast.toastText = bubble.Paragraph("", TextStyle::Body, {0, 4}, ToastSize - Vec2{70, 16}).Plain();
+    toast.toastText = bubble.Paragraph("", TextStyle::Body, {0, 4}, ToastSize - Vec2{70, 24}).Plain();
+    bubble.Add<MessageStrip>(ToastSize.x, ToastWidthOverBanner);
     // Over a level, the message fades while a zombie or a goal lies under it.
     canvas.Add<CanvasGroup>();
     canvas.Add<SeeThrough>(RectOf(bubble.GetEntity()));

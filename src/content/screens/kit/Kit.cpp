@@ -44,6 +44,8 @@ Panel PopupStage(BaseUIComp& screen) {
 
 Panel PopupFrame(BaseUIComp& screen, std::string title, Vec2 size) {
     const auto panel = PopupStage(screen).Surface("panel", PanelPosition, size).Named("Panel");
+    // A larger layout is drawn smaller, so that it keeps the banner's strip free for the messages.
+    panel->GetEntity().SetLocalScale(std::min({1.0f, LargestPopup.x / size.x, LargestPopup.y / size.y}));
     panel.Add<Blocker>();
     constexpr float widestRibbon = 800;
     constexpr float roomForCloseButton = 200;

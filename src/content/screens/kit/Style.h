@@ -27,11 +27,14 @@ inline constexpr Color Red = Color::Hex(0xff5470);
 inline constexpr Vec2 ButtonSize{360, 120};
 /// The strip along the bottom edge that the banner ad may cover.
 inline constexpr float BannerClearance = 104;
-/// Every toast stands in the middle of the banner's strip, over the banner if it shows: no screen puts a
-/// control or a text there, popups stay above it, and it passes between a level's corner controls.
+inline constexpr Vec2 BannerSize{1180, BannerClearance - 8};
+/// Every message and achievement notice stands in the middle of the banner's strip: no screen puts a control
+/// or a text there, popups stay above it, and it passes between a level's corner controls. Drawn over the
+/// banner, it widens while that shows to hide all of it (`MessageStrip`).
 inline constexpr Vec2 ToastPlace{0, BannerClearance / 2};
-inline constexpr Vec2 ToastSize{900, BannerClearance - 8};
-/// A popup up to this size stays clear of the currency bar and of the banner.
+inline constexpr Vec2 ToastSize{900, BannerClearance};
+inline constexpr float ToastWidthOverBanner = BannerSize.x + 16;
+/// A popup up to this size stays clear of the currency bar and of the banner; a larger one is drawn smaller.
 inline constexpr Vec2 LargestPopup{1700, 790};
 
 }  // namespace ragtag

@@ -69,7 +69,8 @@ void AddLastDay(Daily& screen, const Box& panel) {
 void BuildDailyRewardScreen(Entity& root) {
     auto& screen = root.Add<Daily>();
     root.Add<ScreenAnalytics>(AnalyticID::ScreenID::Popup_daily_reward);
-    const Panel panel = PopupFrame(screen, "DAILY REWARD", {1580, 790});
+    // As large as the lottery, which it may open over, so that none of that shows around it.
+    const Panel panel = PopupFrame(screen, "DAILY REWARD", LargestPopup);
     panel.CloseButton().OnClick(screen, &Daily::CloseClick);
 
     const Panel grid = panel.Grid({-262, 46}, 3, CellSize + Vec2{24, 24});

@@ -141,9 +141,7 @@ void AddInfoPanel(IAPShopPopup& shop, Entity& root) {
 void BuildShopScreen(Entity& root) {
     auto& shop = root.Add<IAPShopPopup>();
     root.Add<ScreenAnalytics>(AnalyticID::ScreenID::UI_Shop);
-    // The shop hides the banner, so it may reach further down than other popups.
     const Panel panel = PopupFrame(shop, "SHOP", {1620, 880});
-    panel->SetAnchoredPosition({0, -82});
     panel.CloseButton().OnClick(shop, &IAPShopPopup::CloseButtonClick);
     panel.IconButton("info", {30, -22}, Tone::Blue, 88)
         .Named("About the goods")

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Entity.h"
+#include "game/level/parts/SeeThrough.h"
 
 namespace ragtag {
 namespace {
@@ -27,6 +28,10 @@ void SpeechBubble::OnLateFrame() {
     const float down = Into(atRest.min.y, atRest.max.y, view.min.y, view.max.y);
     const Vec2 next{std::clamp(across, -sideways, sideways), std::clamp(down, -atRest.Size().y, 0.0f)};
     GetEntity().SetPosition(GetEntity().Position() + next - std::exchange(shift, next));
+    // Where even that leaves it cut by the edge, it says nothing rather than half a word.
+    const bool isWhole = next.x == across && next.y == down;
+    GetEntity().ForEachInChildren<Renderer>([isWhole](Renderer& part) { part.SetEnabled(isWhole); });
+    if (auto* seen = GetEntity().Get<InSight>()) seen->SetEnabled(isWhole);
 }
 
 }  // namespace ragtag

@@ -1,4 +1,5 @@
-/// A caged hero's speech bubble, which slides back inside the view where the edge of the screen would cut it.
+/// A caged hero's speech bubble, which slides back inside the view where the edge of the screen would cut it,
+/// and hides where it cannot.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -8,9 +9,9 @@ namespace ragtag {
 class Renderer;
 
 /// Sideways it stays whole for as long as any of the cage shows, sliding by up to half its own width and half
-/// the cage's; beyond that it leaves with the cage, whose pointer takes over. Downwards it may sink by its
-/// height onto the cage's roof. Like `IdleBob`, it adds its shift to the entity's position, so the two move
-/// the bubble together.
+/// the cage's; beyond that it hides, and the cage's pointer takes over. Downwards it may sink by its height
+/// onto the cage's roof, and where that is not enough it hides too: it shows whole or not at all. Like
+/// `IdleBob`, it adds its shift to the entity's position, so the two move the bubble together.
 class SpeechBubble : public Component {
 public:
     SpeechBubble(Ref<Renderer> picture, float cageHalfWidth)

@@ -14,11 +14,14 @@ constexpr std::string_view HideCall = "DelayDisableHealthParentObj";
 }  // namespace
 
 void HealthBar::UpdateDisplayHealth(float current, float max) {
+    const float width = max > 0 ? std::clamp(current / max, 0.0f, 1.0f) * sizeDeltaFillHealth.x : 0;
+    // A bar tells of a change: one that is only set again, as when a hero takes the stats of its level, stays
+    // as it is, hidden or not.
+    if (width == fillHealthImage->size->x && width == fillHealthFakeImage->size->x) return;
     CancelCall(HideCall);
     healthParentObj->SetActive(true);
     Tween::Kill(*fillHealthFakeImage);
 
-    const float width = max > 0 ? std::clamp(current / max, 0.0f, 1.0f) * sizeDeltaFillHealth.x : 0;
     if (fillHealthImage->size->x > width) {
         Tween::Value(*fillHealthFakeImage, fillHealthFakeImage->size->x, width, TrailSeconds,
                      [this](float value) { SetWidth(*fillHealthFakeImage, value); })

@@ -70,7 +70,7 @@ void Waypoint::OnLateFrame() {
     if (!camera || IsGoalInView(camera->ViewRect())) return badge->SetActive(false);
 
     const Vec2 target = WorldToLayout(Position());
-    const Vec2 place = Place(target.Normalized());
+    const Vec2 place = Place(target);
     badge->SetActive(true);
     badge->SetPosition(LayoutToWorld(place));
     arrow->SetRotation((target - place).Angle());
@@ -93,8 +93,10 @@ bool Waypoint::IsGoalInView(const Rect& view) const {
 
 /// The first place clear of the display and of older pointers, trying the straight way first and then
 /// stepping round the edge to either side in turn. Where a control stands across the straight way, a place on
-/// the screen's own edge a little to one side beats one held back in the room, where the fight is.
-Vec2 Waypoint::Place(Vec2 direction) const {
+/// the screen's own edge a little to one side beats one held back in the room, where the fight is; but not
+/// one so far round that its arrow, towards a goal just past the edge, would point back into the room.
+Vec2 Waypoint::Place(Vec2 target) const {
+    const Vec2 direction = target.Normalized();
     const float step = Spacing / EdgeDistance(direction) * RadToDeg;
     std::optional<Vec2> heldBack;
     Vec2 fallback;
@@ -105,7 +107,8 @@ Vec2 Waypoint::Place(Vec2 direction) const {
         const Vec2 place = way * distance;
         if (tried == 0) fallback = place;
         if (IsTaken(place)) continue;
-        if (distance >= EdgeDistance(way) - 1 && std::abs(turn) <= MostSlide) return place;
+        const bool pointsOut = Dot(target - place, place) > 0;
+        if (distance >= EdgeDistance(way) - 1 && std::abs(turn) <= MostSlide && pointsOut) return place;
         if (!heldBack) heldBack = place;
     }
     return heldBack.value_or(fallback);
@@ -131,9 +134,13 @@ bool WaypointObstacle::Covers(const Rect& area) {
 }
 
 void ClearOfDisplay::OnLateFrame() {
+    const Camera* camera = Camera::Main();
     const Rect bounds = label->Bounds();
+    const bool isWhole =
+        camera && camera->ViewRect().Contains(bounds.min) && camera->ViewRect().Contains(bounds.max);
     const Vec2 corner = WorldToLayout(bounds.min);
-    label->SetEnabled(!WaypointObstacle::Covers(Rect{corner, corner}.Including(WorldToLayout(bounds.max))));
+    label->SetEnabled(isWhole &&
+                      !WaypointObstacle::Covers(Rect{corner, corner}.Including(WorldToLayout(bounds.max))));
 }
 
 }  // namespace ragtag

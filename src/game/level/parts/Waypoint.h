@@ -35,8 +35,8 @@ public:
 
 private:
     bool IsGoalInView(const Rect& view) const;
-    /// Where the badge stands, in layout units.
-    Vec2 Place(Vec2 direction) const;
+    /// Where the badge stands, in layout units, for a target in layout units.
+    Vec2 Place(Vec2 target) const;
     bool IsTaken(Vec2 place) const;
     void FadeOver(Vec2 place);
 
@@ -54,7 +54,8 @@ public:
 };
 
 /// Hides a label of the room while a part of the display lies over it, where the two would read as one
-/// garbled line: the gate's count under the display's own, say.
+/// garbled line (the gate's count under the display's own, say), or while the edge of the view cuts it, where
+/// "Zombies 31/39" would read as "Zombies 31".
 class ClearOfDisplay : public Component {
 public:
     Ref<Renderer> label;

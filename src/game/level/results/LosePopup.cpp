@@ -69,9 +69,10 @@ void LosePopup::GetXRewardClick() {
 void LosePopup::UpgradeClick() { CanvasManager::Push(GlobalUIInfo::CharacterPopup); }
 
 void LosePopup::Replay() {
-    const auto leave = [this](bool) {
+    // After an ad the screen goes at once, rather than come back for its closing animation.
+    const auto leave = [this](bool wasShown) {
         GameplayMenu::Statics().isHome = true;
-        Close();
+        wasShown ? OnClosed() : Close();
     };
     API::Instance().ShowFull({*this, leave}, AnalyticID::InterPlaceID::Lose);
 }

@@ -67,7 +67,7 @@ void PopDailyRewardManager::Claim(int multiplier) {
     data.SetIndexOfDayDaily(std::min(data.IndexOfDayDaily(), DayCount - 1) + 1);
     data.SetDayClamReward(DayOfYear(Now()));
     CheckCollectInDay();
-    CloseClick();
+    Leave(ClosingDelay);
 }
 
 void PopDailyRewardManager::ClaimDaillyReward(int multiplier) {
@@ -99,16 +99,20 @@ void PopDailyRewardManager::GrantLastDay(int multiplier) {
                           {EventID::UpdatePlayerStats, EventID::ChangeSkin, EventID::UpdateData});
 }
 
-void PopDailyRewardManager::CloseClick() {
+// Without a claim there is no ticked-off day to wait for, and a popup that lingered without its buttons would
+// read as a close button that had not worked.
+void PopDailyRewardManager::CloseClick() { Leave(0); }
+
+void PopDailyRewardManager::Leave(float delay) {
     if (std::exchange(isLeaving, true)) return;
     listBtn->SetActive(false);
     getstkinBtn->SetActive(false);
     PostEvent(EventID::UpdateData, this);
-    StartRoutine(CloseLater());
+    StartRoutine(CloseLater(delay));
 }
 
-Routine PopDailyRewardManager::CloseLater() {
-    co_await RealSeconds(ClosingDelay);
+Routine PopDailyRewardManager::CloseLater(float delay) {
+    if (delay > 0) co_await RealSeconds(delay);
     Close();
 }
 

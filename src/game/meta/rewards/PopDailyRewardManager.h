@@ -55,7 +55,9 @@ private:
     void Claim(int multiplier);
     void GrantLastDay(int multiplier);
     Routine ShowClaimButtonLater();
-    Routine CloseLater();
+    /// Closes after that many seconds, with the buttons put away at once.
+    void Leave(float delay);
+    Routine CloseLater(float delay);
 
     bool isLeaving = false;
 };
