@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 // Only after <cstdio>, whose FILE it uses.
@@ -318,9 +319,10 @@ TEST_F(DrawingTest, AJpegWithAHuffmanTableOfMoreThan256CodesIsRefused) {
     EXPECT_FALSE(DecodePicture(jpeg));
 }
 
-/// A JPEG of `width` by `height` pixels, the left half `left` and the right half `right`; grey when it has
-/// one channel.
-std::string Jpeg(int width, int height, std::uint32_t left, std::uint32_t right, int channels = 3) {
+/// A JPEG of `width` by `height` pixels, each row as `row` gives it, with one channel or three; `setUp` may
+/// change the encoder's settings before it starts.
+std::string EncodeJpeg(int width, int height, int channels, const std::vector<unsigned char>& row,
+                       const std::function<void(jpeg_compress_struct&)>& setUp = {}) {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
@@ -333,14 +335,10 @@ std::string Jpeg(int width, int height, std::uint32_t left, std::uint32_t right,
     info.input_components = channels;
     info.in_color_space = channels == 1 ? JCS_GRAYSCALE : JCS_RGB;
     jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 95, TRUE);
+    if (setUp) setUp(info);
     jpeg_start_compress(&info, TRUE);
-    std::vector<unsigned char> row;
-    for (int x = 0; x < width; ++x) {
-        for (int channel = 0; channel < channels; ++channel)
-            row.push_back(static_cast<unsigned char>((x < width / 2 ? left : right) >> (16 - 8 * channel)));
-    }
-    for (JSAMPROW rows[] = {row.data()}; info.next_scanline < info.image_height;)
+    std::vector<unsigned char> pixels = row;
+    for (JSAMPROW rows[] = {pixels.data()}; info.next_scanline < info.image_height;)
         jpeg_write_scanlines(&info, rows, 1);
     jpeg_finish_compress(&info);
     jpeg_destroy_compress(&info);
@@ -349,20 +347,21 @@ std::string Jpeg(int width, int height, std::uint32_t left, std::uint32_t right,
     return jpeg;
 }
 
+/// A JPEG of `width` by `height` pixels, the left half `left` and the right half `right`; grey when it has
+/// one channel.
+std::string Jpeg(int width, int height, std::uint32_t left, std::uint32_t right, int channels = 3) {
+    std::vector<unsigned char> row;
+    for (int x = 0; x < width; ++x) {
+        for (int channel = 0; channel < channels; ++channel)
+            row.push_back(static_cast<unsigned char>((x < width / 2 ? left : right) >> (16 - 8 * channel)));
+    }
+    return EncodeJpeg(width, height, channels, row,
+                      [](jpeg_compress_struct& info) { jpeg_set_quality(&info, 95, TRUE); });
+}
+
 /// A grey JPEG of 16 by 16 pixels in the few progressive scans that encoders make, or in the most that a
 /// valid one can have: each coefficient in a scan of its own, then refined a bit at a time.
 std::string ProgressiveJpeg(bool mostScans) {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* bytes = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &bytes, &size);
-    info.image_width = info.image_height = 16;
-    info.input_components = 1;
-    info.in_color_space = JCS_GRAYSCALE;
-    jpeg_set_defaults(&info);
     std::vector<jpeg_scan_info> script;
     constexpr int Coarsest = 10;
     for (int coefficient = 0; coefficient < DCTSIZE2; ++coefficient) {
@@ -370,21 +369,14 @@ std::string ProgressiveJpeg(bool mostScans) {
         for (int bit = Coarsest; bit > 0; --bit)
             script.push_back({1, {0}, coefficient, coefficient, bit, bit - 1});
     }
-    if (mostScans) {
-        info.scan_info = script.data();
-        info.num_scans = static_cast<int>(script.size());
-    } else {
-        jpeg_simple_progression(&info);
-    }
-    jpeg_start_compress(&info, TRUE);
-    std::vector<unsigned char> row(16, 0x80);
-    for (JSAMPROW rows[] = {row.data()}; info.next_scanline < info.image_height;)
-        jpeg_write_scanlines(&info, rows, 1);
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    std::string jpeg(reinterpret_cast<const char*>(bytes), size);
-    std::free(bytes);
-    return jpeg;
+    return EncodeJpeg(16, 16, 1, std::vector<unsigned char>(16, 0x80), [&](jpeg_compress_struct& info) {
+        if (mostScans) {
+            info.scan_info = script.data();
+            info.num_scans = static_cast<int>(script.size());
+        } else {
+            jpeg_simple_progression(&info);
+        }
+    });
 }
 
 TEST_F(DrawingTest, AJpegOfHundredsOfScansIsRefused) {
