@@ -563,14 +563,14 @@ bool DataFolder::TakeBack() {
     // The write that follows fails, and says why.
     if (candidate < 0) return true;
     // Judged before it is locked, so that another game's folder is left without a trace.
-    bool lacking = false;
+    std::vector<std::string> missing;
     for (const std::string& name : KeptNames()) {
         const Verdict verdict = Judge(candidate, name);
         if (verdict == Verdict::Foreign) {
             ::close(candidate);
             return LeaveForFile(name);
         }
-        lacking = lacking || verdict == Verdict::Missing;
+        if (verdict == Verdict::Missing) missing.push_back(name);
     }
     try {
         lock = FolderLock(candidate, path);
@@ -578,13 +578,18 @@ bool DataFolder::TakeBack() {
         lock = {};
         return LeaveToAnotherGame(taken.what());
     }
-    // A byte-identical copy lacks nothing, and is taken without a word.
+    // What it lacks is written again; a backup comes back with the file's next write. A byte-identical copy
+    // lacks nothing, and is taken without a word.
+    bool lacking = false;
+    for (Entry& entry : record) {
+        if (std::ranges::find(missing, entry.name) == missing.end()) continue;
+        MarkPending(entry);
+        lacking = true;
+    }
     if (lacking) {
         Log::Warning("The data folder {} was {}; whatever it lacks is written into it again", path.string(),
                      gone ? "gone and is made again" : "replaced");
     }
-    for (Entry& entry : record)
-        if (Judge(Folder(), entry.name) == Verdict::Missing) MarkPending(entry);
     LandPending();
     return !anotherGamesFolder;
 }
